@@ -1,0 +1,142 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace app {
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "usage: clockrun [options]\n"
+           "  Plays clockrun in a window (splash, then the game) unless --headless.\n"
+           "\n"
+           "  --headless             run without a window (virtual clock, as fast as the CPU allows)\n"
+           "  --autoplay             a bot plays: presses start, steers, buys upgrades, presses next\n"
+           "  --levels N             stop after N completed levels\n"
+           "  --frames N             stop after N frames\n"
+           "  --seconds S            stop after S seconds of game time\n"
+           "  --script FILE          scripted input (taps, drags, keys, UI clicks, waits)\n"
+           "  --screenshot FILE      save a PNG of the frame given by --at-frame (needs a renderer)\n"
+           "  --at-frame N           the frame to capture (default 1)\n"
+           "  --scene PATH           start in this scene (data-relative, e.g. scenes/Sandbox.scene.json)\n"
+           "  --data DIR             the game data folder (default: the source tree's data/)\n"
+           "  --save-dir DIR         where the settings store lives (default $XDG_DATA_HOME/clockrun)\n"
+           "  --seed N               seed of the random generator (default: the clock)\n"
+           "  --dev                  development build features (overlay, inspector, cheats)\n"
+           "  --log-file FILE        also write the log to FILE\n"
+           "  --analytics-log FILE   write the publisher SDK's reports to FILE as JSON lines\n"
+           "  --remote-settings FILE override remote settings with the keys of FILE\n"
+           "  --screen WxH           window or virtual screen size (default 540x960)\n"
+           "  --dpi N                screen dots per inch\n"
+           "  --help                 this text\n"
+           "\n"
+           "Exit codes: 0 success, 1 game data or start-up error, 2 bad arguments.\n";
+}
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+    ParseResult result;
+    Options& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string_view inlineValue;
+        bool hasInline = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string_view::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInline = true;
+        }
+        auto value = [&](std::string_view& out) -> bool {
+            if (hasInline) {
+                out = inlineValue;
+                return true;
+            }
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        auto flag = [&](bool& target) -> bool {
+            if (hasInline) return false;
+            target = true;
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            if (!flag(o.headless)) return fail("--headless takes no value");
+        } else if (arg == "--autoplay") {
+            if (!flag(o.autoplay)) return fail("--autoplay takes no value");
+        } else if (arg == "--dev") {
+            if (!flag(o.dev)) return fail("--dev takes no value");
+        } else if (arg == "--has-window-support") {
+            if (!flag(o.hasWindowSupport)) return fail("--has-window-support takes no value");
+        } else if (arg == "--levels") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 1) return fail("--levels needs a whole number of at least 1");
+            o.levels = n;
+        } else if (arg == "--frames") {
+            int64_t n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of at least 0");
+            o.frames = n;
+        } else if (arg == "--at-frame") {
+            int64_t n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 1) return fail("--at-frame needs a whole number of at least 1");
+            o.atFrame = n;
+        } else if (arg == "--seconds") {
+            double s = 0;
+            if (!value(v) || !ParseNumber(v, s) || s < 0) return fail("--seconds needs a number of at least 0");
+            o.seconds = s;
+        } else if (arg == "--seed") {
+            uint32_t s = 0;
+            if (!value(v) || !ParseNumber(v, s)) return fail("--seed needs a whole number from 0 to 4294967295");
+            o.seed = s;
+        } else if (arg == "--dpi") {
+            float d = 0;
+            if (!value(v) || !ParseNumber(v, d) || d <= 0) return fail("--dpi needs a positive number");
+            o.dpi = d;
+        } else if (arg == "--screen") {
+            int w = 0, h = 0;
+            if (!value(v)) return fail("--screen needs WxH, e.g. 540x960");
+            auto x = v.find('x');
+            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 16384 || h > 16384)
+                return fail("--screen needs WxH with sides from 64 to 16384, e.g. 540x960");
+            o.screenWidth = w;
+            o.screenHeight = h;
+        } else {
+            struct {
+                const char* name;
+                std::string* target;
+            } const strings[] = {{"--script", &o.script},         {"--screenshot", &o.screenshot},
+                                 {"--scene", &o.scene},           {"--data", &o.dataDir},
+                                 {"--save-dir", &o.saveDir},      {"--log-file", &o.logFile},
+                                 {"--analytics-log", &o.analyticsLog}, {"--remote-settings", &o.remoteSettings}};
+            bool matched = false;
+            for (const auto& s : strings) {
+                if (arg != s.name) continue;
+                if (!value(v) || v.empty()) return fail(std::string(s.name) + " needs a value");
+                *s.target = std::string(v);
+                matched = true;
+            }
+            if (!matched) return fail("unknown option " + std::string(argv[i]));
+        }
+    }
+    if (o.atFrame && o.screenshot.empty()) return fail("--at-frame needs --screenshot");
+    return result;
+}
+
+}  // namespace app

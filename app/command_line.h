@@ -1,0 +1,41 @@
+#pragma once
+// The clockrun command line: a stable contract that tests and tools rely on.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool autoplay = false;
+    std::optional<int> levels;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    std::string script;
+    std::string screenshot;
+    std::optional<int64_t> atFrame;
+    std::string scene;
+    std::string dataDir;
+    std::string saveDir;
+    std::optional<uint32_t> seed;
+    bool dev = false;
+    std::string logFile;
+    std::string analyticsLog;
+    std::string remoteSettings;
+    int screenWidth = 540;
+    int screenHeight = 960;
+    std::optional<float> dpi;
+    bool help = false;
+    bool hasWindowSupport = false;  // --has-window-support: answers whether this build can open a window
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the arguments were good
+};
+
+ParseResult ParseCommandLine(int argc, const char* const* argv);
+const char* Usage();
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#include "platform/data/data_root.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/static_reset.h"
+
+namespace engine {
+namespace {
+std::string& Root() {
+    static std::string root = [] {
+        if (const char* env = std::getenv("CLOCKRUN_DATA_DIR"); env && *env) return std::string(env);
+        return std::string(CLOCKRUN_SOURCE_DATA_DIR);
+    }();
+    return root;
+}
+}  // namespace
+
+void DataRoot::Set(std::string directory) { Root() = std::move(directory); }
+const std::string& DataRoot::Get() { return Root(); }
+
+std::string DataRoot::Resolve(const std::string& relative) {
+    return (std::filesystem::path(Root()) / relative).lexically_normal().string();
+}
+
+bool DataRoot::Exists(const std::string& relative) { return std::filesystem::is_regular_file(Resolve(relative)); }
+
+Json ReadDataFile(const std::string& relative) {
+    std::ifstream in(DataRoot::Resolve(relative), std::ios::binary);
+    if (!in) throw DataError(relative, "", "cannot open the file (looked in " + DataRoot::Get() + ")");
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return Json::parse(text.str(), nullptr, true, true);
+    } catch (const Json::parse_error& e) {
+        std::string what = e.what();
+        // nlohmann prefixes its own "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
+        if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
+        throw DataError(relative, "", "syntax error: " + what);
+    }
+}
+
+std::string StemOf(const std::string& path) {
+    std::string name = std::filesystem::path(path).filename().string();
+    auto dot = name.find('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// Where game data lives (data/ by default, --data DIR to change) and how its files are read:
+// JSON with comments allowed; a missing file or a syntax error is a DataError naming the file.
+#include <string>
+
+#include "platform/reflect/load_context.h"
+
+namespace engine {
+
+class DataRoot {
+public:
+    static void Set(std::string directory);
+    static const std::string& Get();
+    // A path relative to the data root ("scenes/Game.scene.json") as a filesystem path.
+    static std::string Resolve(const std::string& relative);
+    static bool Exists(const std::string& relative);
+};
+
+// Reads and parses a data file; `relative` is the name used in error messages.
+Json ReadDataFile(const std::string& relative);
+// The name an asset or scene file gives its object: the file name without folders and extensions.
+std::string StemOf(const std::string& path);
+
+}  // namespace engine

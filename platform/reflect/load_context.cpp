@@ -1,0 +1,28 @@
+#include "platform/reflect/load_context.h"
+
+namespace engine {
+
+static std::string DescribeDataError(const std::string& file, const std::string& path, const std::string& message) {
+    std::string where = file.empty() ? std::string("<data>") : file;
+    if (!path.empty()) where += " at " + path;
+    return where + ": " + message;
+}
+
+DataError::DataError(std::string file, std::string path, std::string message)
+    : std::runtime_error(DescribeDataError(file, path, message)),
+      file_(std::move(file)),
+      path_(std::move(path)),
+      message_(std::move(message)) {}
+
+void LoadContext::Fail(const std::string& message) const { throw DataError(file_, path(), message); }
+
+std::string LoadContext::path() const {
+    std::string out;
+    for (const auto& seg : path_) {
+        if (!out.empty() && seg[0] != '[') out += '.';
+        out += seg;
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+// Runtime type information: each object or data type declares its designer fields and callable
+// methods once (a static `Reflect`), and the same declaration serves JSON loading, Instantiate's
+// copy, persistent callbacks and invokes by name. Headers only see this light declaration; the
+// machinery that fills it (reflect.h) is included by the .cpp that defines the type.
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+using Json = nlohmann::json;
+class Object;
+class LoadContext;
+class CloneContext;
+
+// The one argument a reflected method may take (none, or one of these).
+using MethodArg = std::variant<std::monostate, int, float, bool, std::string, Object*>;
+
+struct FieldInfo {
+    std::string name;
+    std::string typeName;  // for error messages and the inspector
+    // `instance` is the Object* for object types and the struct itself for plain data types.
+    std::function<void(void* instance, const Json&, LoadContext&)> read;
+    std::function<Json(const void* instance)> write;
+    std::function<void(void* dst, const void* src, CloneContext&)> copy;
+};
+
+struct MethodInfo {
+    std::string name;
+    int arity = 0;  // 0 or 1
+    std::function<void(Object&, const MethodArg&)> invoke;
+};
+
+class TypeInfo {
+public:
+    std::string name;
+    const TypeInfo* base = nullptr;
+    bool isObject = false;
+    std::function<std::unique_ptr<Object>()> create;  // empty for abstract and plain data types
+    std::vector<FieldInfo> fields;                    // base fields first, in declaration order
+    std::vector<MethodInfo> methods;
+
+    bool IsA(const TypeInfo& other) const {
+        for (const TypeInfo* t = this; t; t = t->base)
+            if (t == &other) return true;
+        return false;
+    }
+    const FieldInfo* FindField(std::string_view fieldName) const {
+        for (const auto& f : fields)
+            if (f.name == fieldName) return &f;
+        return nullptr;
+    }
+    const MethodInfo* FindMethod(std::string_view methodName) const {
+        for (const auto& m : methods)
+            if (m.name == methodName) return &m;
+        return nullptr;
+    }
+};
+
+// Defined in reflect.h: builds T's TypeInfo once, on first use.
+template <typename T>
+const TypeInfo& TypeOf();
+template <typename C>
+class TypeBuilder;
+
+}  // namespace engine
+
+// Declares an object type's reflection hooks. The .cpp that defines the type adds
+// CLOCKRUN_DEFINE_OBJECT(Type) and `void Type::Reflect(engine::TypeBuilder<Type>&)` if it has fields.
+#define CLOCKRUN_OBJECT(Type, Base)                                 \
+public:                                                             \
+    using Super = Base;                                             \
+    static constexpr const char* kTypeName = #Type;                 \
+    static const ::engine::TypeInfo& StaticType();                  \
+    const ::engine::TypeInfo& GetType() const override;             \
+                                                                    \
+private:
+
+#define CLOCKRUN_DEFINE_OBJECT(Type)                                                       \
+    const ::engine::TypeInfo& Type::StaticType() { return ::engine::TypeOf<Type>(); }      \
+    const ::engine::TypeInfo& Type::GetType() const { return ::engine::TypeOf<Type>(); }
+
+// For class templates and header-only types: everything inline (include reflect.h first).
+#define CLOCKRUN_OBJECT_INLINE(Type, Base)                                                   \
+public:                                                                                      \
+    using Super = Base;                                                                      \
+    static constexpr const char* kTypeName = #Type;                                          \
+    static const ::engine::TypeInfo& StaticType() { return ::engine::TypeOf<Type>(); }       \
+    const ::engine::TypeInfo& GetType() const override { return ::engine::TypeOf<Type>(); } \
+                                                                                             \
+private:

@@ -1,0 +1,504 @@
+#include "platform/runtime/engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/log.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/scene_manager.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}  // namespace
+
+void LogUncaught(const char* what) { Log::Error(what); }
+
+struct Engine::RoutineEntry {
+    RoutineId id;
+    Ref<Behaviour> host;
+    const Behaviour* hostKey = nullptr;  // for lookups after the host is gone
+    Routine::Handle handle;
+    int64_t waitFrame = 0;
+    int64_t waitFixedStep = 0;
+    bool finished = false;
+    bool running = false;
+};
+
+struct Engine::InvokeEntry {
+    Ref<Behaviour> host;
+    const Behaviour* hostKey = nullptr;
+    std::string method;
+    double due = 0;
+    float rate = -1;
+    bool cancelled = false;
+};
+
+namespace detail {
+// The routine being resumed, so nested routines know their host and waits know their frame.
+thread_local void* g_resumingEntry = nullptr;
+}  // namespace detail
+
+Engine::Engine(EngineConfig config) : config_(config), scenes_(std::make_unique<SceneManager>()) {
+    if (g_current) throw std::logic_error("Engine: only one engine may exist at a time");
+    g_current = this;
+    Time::State() = TimeState{};
+}
+
+Engine::~Engine() {
+    // Objects go first, with their OnDisable/OnDestroy, while systems still exist.
+    scenes_->UnloadAll();
+    DestroyPending();
+    for (auto& r : routines_)
+        if (r->handle && !r->running) r->handle.destroy();
+    routines_.clear();
+    systems_.clear();
+    g_current = nullptr;
+}
+
+Engine& Engine::Get() {
+    if (!g_current) throw std::logic_error("Engine: no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::TryGet() { return g_current; }
+
+// ---- the frame -----------------------------------------------------------------------------
+
+void Engine::Frame(float realDelta) {
+    TimeState& t = Time::State();
+    float dt = config_.virtualClock ? config_.frameTime : std::max(0.0f, realDelta);
+    t.realtimeSinceStartup += dt;
+    float unscaled = std::min(dt, t.maximumDeltaTime);
+    t.unscaledDeltaTime = unscaled;
+    t.deltaTime = unscaled * t.timeScale;
+    t.time += t.deltaTime;
+    t.unscaledTime += unscaled;
+    t.frameCount++;
+
+    for (auto& [type, s] : systems_) Guard([&] { s->Input(); });
+    RunStarts();
+    RunFixedSteps();
+    ForEachLive(&Component::Update);
+    ResumeRoutines(false);
+    RunInvokes();
+    for (auto& [type, s] : systems_) Guard([&] { s->Animate(); });
+    ForEachLive(&Component::LateUpdate);
+    for (auto& [type, s] : systems_) Guard([&] { s->Present(); });
+    DestroyPending();
+    scenes_->ProcessPending();
+    DestroyPending();
+    for (auto& [type, s] : systems_) Guard([&] { s->EndOfFrame(); });
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Frame(config_.frameTime);
+}
+
+void Engine::RunStarts() {
+    // Starts may instantiate objects whose own Start must also run before their first Update.
+    while (!pendingStarts_.empty()) {
+        std::vector<Ref<Component>> batch;
+        batch.swap(pendingStarts_);
+        for (auto& ref : batch) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            Guard([&] { c->Start(); });
+        }
+    }
+}
+
+void Engine::RunFixedSteps() {
+    TimeState& t = Time::State();
+    fixedAccumulator_ += t.deltaTime;
+    const double step = t.fixedDeltaTime;
+    while (fixedAccumulator_ + 1e-9 >= step) {
+        fixedAccumulator_ -= step;
+        t.fixedTime += step;
+        t.inFixedStep = true;
+        ++fixedSteps_;
+        inFixedCallbacks_ = true;
+        ForEachLive(&Component::FixedUpdate);
+        inFixedCallbacks_ = false;
+        for (auto& [type, s] : systems_) Guard([&] { s->FixedStep(); });
+        ResumeRoutines(true);
+        t.inFixedStep = false;
+    }
+}
+
+void Engine::ForEachLive(void (Component::*callback)()) {
+    ++iterating_;
+    for (size_t i = 0, n = live_.size(); i < n; ++i) {
+        Component* c = live_[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        Guard([&] { (c->*callback)(); });
+    }
+    --iterating_;
+    CompactLive();
+}
+
+void Engine::CompactLive() {
+    if (iterating_ || !liveHasHoles_) return;
+    size_t w = 0;
+    for (size_t r = 0; r < live_.size(); ++r)
+        if (Component* c = live_[r]) {
+            c->liveIndex_ = static_cast<int>(w);
+            live_[w++] = c;
+        }
+    live_.resize(w);
+    liveHasHoles_ = false;
+}
+
+// ---- lifecycle -----------------------------------------------------------------------------
+
+void Engine::Register(Component& c) {
+    if (c.liveIndex_ >= 0) return;
+    c.liveIndex_ = static_cast<int>(live_.size());
+    live_.push_back(&c);
+}
+
+void Engine::Unregister(Component& c) {
+    if (c.liveIndex_ < 0) return;
+    live_[c.liveIndex_] = nullptr;
+    c.liveIndex_ = -1;
+    liveHasHoles_ = true;
+    CompactLive();
+}
+
+void Engine::ActivateComponent(Component& c) {
+    if (c.destroyed_ || !c.gameObject_ || !c.gameObject_->activeInHierarchy()) return;
+    Ref<Component> alive(&c);
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        Register(c);
+        Guard([&] { c.Awake(); });
+        if (!alive || c.destroyed_ || !c.gameObject_->activeInHierarchy()) return;
+    }
+    if (c.enabled_ && !c.enableCalled_) {
+        c.enableCalled_ = true;
+        Guard([&] { c.OnEnable(); });
+        if (!alive || c.destroyed_) return;
+    }
+    if (c.enabled_ && !c.started_) QueueStart(c);
+}
+
+void Engine::DeactivateComponent(Component& c) {
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    Guard([&] { c.OnDisable(); });
+}
+
+void Engine::QueueStart(Component& c) {
+    if (c.startQueued_ || c.started_) return;
+    c.startQueued_ = true;
+    pendingStarts_.emplace_back(&c);
+}
+
+namespace {
+void CollectPreorder(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) CollectPreorder(child->gameObject(), out);
+}
+}  // namespace
+
+void Engine::AwakeTree(GameObject& root) {
+    std::vector<GameObject*> objects;
+    CollectPreorder(root, objects);
+    std::vector<Ref<Component>> components;
+    for (GameObject* o : objects)
+        for (const auto& c : o->components()) components.emplace_back(c.get());
+    for (auto& c : components)
+        if (c) ActivateComponent(*c);
+}
+
+// ---- destruction ---------------------------------------------------------------------------
+
+void Engine::Destroy(Object* object, float delay) {
+    if (!object) return;
+    if (delay <= 0) object->destroyRequested_ = true;
+    pendingDestroy_.emplace_back(Ref<Object>(object), Time::timeAsDouble() + std::max(0.0f, delay));
+}
+
+void Engine::DestroyImmediate(Object* object) {
+    if (object) DestroyNow(object);
+}
+
+void Engine::DestroyPending() {
+    // Destroying may request more destruction (OnDestroy); take rounds until none is due.
+    for (int round = 0; round < 64 && !pendingDestroy_.empty(); ++round) {
+        double now = Time::timeAsDouble();
+        std::vector<std::pair<Ref<Object>, double>> due, later;
+        for (auto& entry : pendingDestroy_) (entry.second <= now + 1e-9 ? due : later).push_back(std::move(entry));
+        pendingDestroy_ = std::move(later);
+        if (due.empty()) break;
+        for (auto& [ref, when] : due)
+            if (Object* o = ref.Get()) DestroyNow(o);
+    }
+}
+
+void Engine::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DestroyGameObject(*go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("Destroying the transform of \"" + c->gameObject().name() + "\" is not allowed; destroy the object");
+            return;
+        }
+        DestroyComponent(*c, true);
+    } else {
+        object->destroyRequested_ = true;  // assets belong to the resource store
+    }
+}
+
+void Engine::DestroyComponent(Component& c, bool disable) {
+    if (c.destroyed_) return;
+    if (disable) {
+        Guard([&] { c.OnHostDeactivated(); });
+        DeactivateComponent(c);
+    }
+    if (c.awoken_) Guard([&] { c.OnDestroy(); });
+    c.destroyed_ = true;
+    Unregister(c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        StopAllRoutines(*b);
+        CancelInvoke(*b, nullptr);
+    }
+    GameObject* owner = c.gameObject_;
+    if (!owner || owner->destroyRequested_) return;  // freed with its object
+    auto& list = owner->components_;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == &c) {
+            std::unique_ptr<Component> dead = std::move(*it);
+            list.erase(it);
+            break;
+        }
+}
+
+void Engine::DestroyGameObject(GameObject& object) {
+    if (object.dying_) return;
+    std::vector<GameObject*> subtree;
+    CollectPreorder(object, subtree);
+    for (GameObject* o : subtree) {
+        o->dying_ = true;
+        o->destroyRequested_ = true;
+    }
+    std::vector<Ref<Component>> components;
+    for (GameObject* o : subtree)
+        for (const auto& c : o->components()) components.emplace_back(c.get());
+    for (auto& c : components)
+        if (c) {
+            Guard([&] { c->OnHostDeactivated(); });
+            if (c) DeactivateComponent(*c);
+        }
+    for (auto& c : components)
+        if (c) DestroyComponent(*c, false);
+    object.transform().DetachFromParent();
+    std::vector<std::unique_ptr<GameObject>> freed;
+    for (GameObject* o : subtree)
+        if (SceneContents* s = o->owner_)
+            if (auto owned = s->Release(*o)) freed.push_back(std::move(owned));
+    freed.clear();
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    Transform& root = object.transform().root();
+    if (&root != &object.transform()) {
+        Log::Warning("DontDestroyOnLoad only works for root objects; \"" + object.name() + "\" has a parent");
+        return;
+    }
+    SceneContents& persistent = scenes_->Persistent();
+    SceneContents* from = object.owner_;
+    if (from == &persistent) return;
+    if (from) {
+        from->RemoveRoot(object);
+        Transform::MoveSubtree(object, *from, persistent);
+    }
+    persistent.AddRoot(object);
+}
+
+// ---- queries -------------------------------------------------------------------------------
+
+std::vector<GameObject*> Engine::AllRoots() const {
+    std::vector<GameObject*> out;
+    for (SceneContents* s : scenes_->LoadedScenes(true))
+        out.insert(out.end(), s->roots.begin(), s->roots.end());
+    return out;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    for (GameObject* root : AllRoots()) {
+        std::vector<GameObject*> all;
+        CollectPreorder(*root, all);
+        for (GameObject* o : all)
+            if (o->name() == name && o->activeInHierarchy()) return o;
+    }
+    return nullptr;
+}
+
+size_t Engine::ObjectCount() const {
+    size_t n = 0;
+    for (SceneContents* s : scenes_->LoadedScenes(true)) n += s->objects.size();
+    return n;
+}
+
+// ---- routines ------------------------------------------------------------------------------
+
+RoutineId Engine::StartRoutine(Behaviour& host, Routine routine) {
+    if (!routine) return {};
+    if (!host.gameObject().activeInHierarchy() || host.destroyed_) {
+        Log::Warning("Routine couldn't be started because the game object \"" + host.gameObject().name() +
+                     "\" is inactive");
+        return {};
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = RoutineId{nextRoutineId_++};
+    entry->host = Ref<Behaviour>(&host);
+    entry->hostKey = &host;
+    entry->handle = routine.Release();
+    RoutineEntry* e = entry.get();
+    routines_.push_back(std::move(entry));
+    Resume(*e);
+    RoutineId id = e->id;
+    CollectFinishedRoutines();
+    return id;
+}
+
+void Engine::Resume(RoutineEntry& entry) {
+    auto& promise = entry.handle.promise();
+    promise.wait = {};
+    void* previous = detail::g_resumingEntry;
+    detail::g_resumingEntry = &entry;
+    entry.running = true;
+    ++resumeDepth_;
+    entry.handle.resume();
+    --resumeDepth_;
+    entry.running = false;
+    detail::g_resumingEntry = previous;
+    entry.waitFrame = Time::frameCount();
+    entry.waitFixedStep = fixedSteps_ + (inFixedCallbacks_ ? 0 : 1);
+    if (promise.exception) {
+        try {
+            std::rethrow_exception(promise.exception);
+        } catch (const std::exception& e) {
+            LogUncaught(e.what());
+        } catch (...) {
+            LogUncaught("unknown exception in a routine");
+        }
+        entry.finished = true;
+    }
+    if (promise.done) entry.finished = true;
+}
+
+bool Engine::StartNested(Routine routine, RoutineId& childId) {
+    auto* parent = static_cast<RoutineEntry*>(detail::g_resumingEntry);
+    if (!parent || !parent->host) return false;
+    childId = StartRoutine(*parent->host, std::move(routine));
+    return childId && IsRoutineRunning(childId);
+}
+
+void Engine::ResumeRoutines(bool fixedStep) {
+    const int64_t frame = Time::frameCount();
+    const double now = Time::timeAsDouble();
+    const double realNow = Time::State().realtimeSinceStartup;
+    for (size_t i = 0, n = routines_.size(); i < n; ++i) {
+        RoutineEntry& e = *routines_[i];
+        if (e.finished || e.running) continue;
+        if (!e.host || !e.host->gameObject().activeInHierarchy()) {
+            e.finished = true;
+            continue;
+        }
+        const auto& wait = e.handle.promise().wait;
+        using Kind = detail::RoutineWait::Kind;
+        bool ready = false;
+        if (fixedStep) {
+            ready = wait.kind == Kind::FixedUpdate && fixedSteps_ >= e.waitFixedStep;
+        } else if (frame > e.waitFrame) {
+            switch (wait.kind) {
+                case Kind::None:
+                case Kind::NextFrame: ready = true; break;
+                case Kind::Seconds: ready = now + 1e-9 >= wait.resumeAt; break;
+                case Kind::Realtime: ready = realNow + 1e-9 >= wait.resumeAt; break;
+                case Kind::Until: ready = wait.predicate && wait.predicate(); break;
+                case Kind::While: ready = !wait.predicate || !wait.predicate(); break;
+                case Kind::Child: ready = !IsRoutineRunning(RoutineId{wait.child}); break;
+                case Kind::FixedUpdate: break;
+            }
+        }
+        if (ready) Resume(e);
+    }
+    CollectFinishedRoutines();
+}
+
+void Engine::CollectFinishedRoutines() {
+    if (resumeDepth_) return;
+    auto it = std::remove_if(routines_.begin(), routines_.end(), [](const std::unique_ptr<RoutineEntry>& e) {
+        if (!e->finished) return false;
+        if (e->handle) e->handle.destroy();
+        return true;
+    });
+    routines_.erase(it, routines_.end());
+}
+
+void Engine::StopRoutine(RoutineId id) {
+    for (auto& e : routines_)
+        if (e->id == id) e->finished = true;
+    CollectFinishedRoutines();
+}
+
+void Engine::StopAllRoutines(const Behaviour& host) {
+    bool any = false;
+    for (auto& e : routines_)
+        if (e->hostKey == &host && !e->finished) e->finished = any = true;
+    if (any) CollectFinishedRoutines();
+}
+
+bool Engine::IsRoutineRunning(RoutineId id) const {
+    for (const auto& e : routines_)
+        if (e->id == id) return !e->finished;
+    return false;
+}
+
+// ---- invokes -------------------------------------------------------------------------------
+
+void Engine::Invoke(Behaviour& host, const std::string& method, float delay, float rate) {
+    if (!host.GetType().FindMethod(method)) {
+        Log::Error("Trying to Invoke method " + host.GetType().name + "." + method + " couldn't be called.");
+        return;
+    }
+    invokes_.push_back({Ref<Behaviour>(&host), &host, method, Time::timeAsDouble() + std::max(0.0f, delay), rate, false});
+}
+
+void Engine::CancelInvoke(const Behaviour& host, const std::string* method) {
+    for (auto& i : invokes_)
+        if (i.hostKey == &host && (!method || i.method == *method)) i.cancelled = true;
+}
+
+bool Engine::IsInvoking(const Behaviour& host, const std::string& method) const {
+    for (const auto& i : invokes_)
+        if (!i.cancelled && i.host && i.hostKey == &host && i.method == method) return true;
+    return false;
+}
+
+void Engine::RunInvokes() {
+    const double now = Time::timeAsDouble();
+    for (size_t i = 0, n = invokes_.size(); i < n; ++i) {
+        if (invokes_[i].cancelled) continue;
+        if (!invokes_[i].host) {
+            invokes_[i].cancelled = true;
+            continue;
+        }
+        if (now + 1e-9 < invokes_[i].due) continue;
+        Behaviour* host = invokes_[i].host.Get();
+        std::string method = invokes_[i].method;
+        if (invokes_[i].rate > 0) invokes_[i].due += invokes_[i].rate;
+        else invokes_[i].cancelled = true;
+        if (const MethodInfo* m = host->GetType().FindMethod(method))
+            Guard([&] { m->invoke(*host, MethodArg{}); });
+    }
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#pragma once
+// The frame loop and the owner of everything that runs: scenes, the awake components, pending
+// Starts, routines and invokes, deferred destruction, and the systems (input, physics, tweens,
+// presentation) that plug into fixed points of the frame. One Engine exists at a time; game code
+// reaches it through free functions (Destroy, Instantiate, FindObjectsOfType) and Time.
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/math/math.h"
+#include "platform/runtime/routine.h"
+#include "platform/runtime/time.h"
+#include "platform/scene/game_object.h"
+
+namespace engine {
+
+class SceneManager;
+class Behaviour;
+
+// A subsystem called at its fixed points of every frame, in the order of AddSystem.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void Input() {}         // 1. pump pointer, touch, keys; UI pointer dispatch
+    virtual void FixedStep() {}     // 3. after FixedUpdate: physics and trigger callbacks
+    virtual void Animate() {}       // 6. tweens (scaled, then unscaled), animators, particles
+    virtual void Present() {}       // 8. camera choice and rendering
+    virtual void EndOfFrame() {}    // 9. after deferred destruction
+};
+
+struct EngineConfig {
+    bool virtualClock = true;       // headless: every frame advances by frameTime exactly
+    float frameTime = 1.0f / 60.0f;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static Engine* TryGet();
+
+    // Runs one frame. With the virtual clock `realDelta` is ignored and frameTime is used.
+    void Frame(float realDelta = 0);
+    void RunFrames(int count);
+    const EngineConfig& config() const { return config_; }
+    void SetFrameTime(float seconds) { config_.frameTime = seconds; }
+
+    SceneManager& scenes() { return *scenes_; }
+
+    template <typename S>
+    S& AddSystem(std::unique_ptr<S> system) {
+        S& ref = *system;
+        systems_.push_back({std::type_index(typeid(S)), std::move(system)});
+        return ref;
+    }
+    template <typename S>
+    S* GetSystem() const {
+        for (const auto& [type, system] : systems_)
+            if (type == std::type_index(typeid(S))) return static_cast<S*>(system.get());
+        return nullptr;
+    }
+
+    // Lifetime.
+    void Destroy(Object* object, float delay = 0);
+    void DestroyImmediate(Object* object);
+    void DontDestroyOnLoad(GameObject& object);
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr,
+                            bool instantiateInWorldSpace = false);
+    GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr);
+
+    // Every component (or interface) of type T in the loaded scenes, in hierarchy order.
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (GameObject* root : AllRoots()) root->GetComponentsInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        auto all = FindObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    GameObject* Find(std::string_view name) const;
+    std::vector<GameObject*> AllRoots() const;
+    size_t ObjectCount() const;
+
+    // Lifecycle plumbing, used by GameObject, the data loader and Instantiate.
+    void AwakeTree(GameObject& root);          // Awake + OnEnable depth first, Starts queued
+    void ActivateComponent(Component& c);      // Awake if needed, OnEnable if enabled
+    void DeactivateComponent(Component& c);    // OnDisable if it had OnEnable
+    void QueueStart(Component& c);
+
+    // Routines and invokes (hosted by Behaviour).
+    RoutineId StartRoutine(Behaviour& host, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines(const Behaviour& host);
+    bool IsRoutineRunning(RoutineId id) const;
+    void Invoke(Behaviour& host, const std::string& method, float delay, float rate);
+    void CancelInvoke(const Behaviour& host, const std::string* method);
+    bool IsInvoking(const Behaviour& host, const std::string& method) const;
+    size_t RoutineCount() const { return routines_.size(); }
+    // Starts a routine awaited by the one being resumed; false when it already finished.
+    bool StartNested(Routine routine, RoutineId& childId);
+
+    // Calls one lifecycle callback, logging instead of propagating an exception.
+    template <typename F>
+    static void Guard(F&& call);
+
+private:
+    struct RoutineEntry;
+    struct InvokeEntry;
+
+    void RunStarts();
+    void RunFixedSteps();
+    void ForEachLive(void (Component::*callback)());
+    void ResumeRoutines(bool fixedStep);
+    void RunInvokes();
+    void DestroyPending();
+    void DestroyNow(Object* object);
+    void DestroyGameObject(GameObject& object);
+    void DestroyComponent(Component& c, bool disable);
+    void Unregister(Component& c);
+    void Resume(RoutineEntry& entry);
+    void CollectFinishedRoutines();
+    void CompactLive();
+    void Register(Component& c);
+
+    EngineConfig config_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+    std::vector<Component*> live_;  // awake components; null where one left mid-iteration
+    bool liveHasHoles_ = false;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<std::pair<Ref<Object>, double>> pendingDestroy_;  // with the time it is due
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<InvokeEntry> invokes_;
+    uint64_t nextRoutineId_ = 1;
+    int64_t fixedSteps_ = 0;
+    bool inFixedCallbacks_ = false;
+    int iterating_ = 0;
+    int resumeDepth_ = 0;
+    double fixedAccumulator_ = 0;
+};
+
+void LogUncaught(const char* what);
+
+template <typename F>
+void Engine::Guard(F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        LogUncaught(e.what());
+    } catch (...) {
+        LogUncaught("unknown exception");
+    }
+}
+
+// The usual free functions of game code.
+inline void Destroy(Object* object, float delay = 0) { Engine::Get().Destroy(object, delay); }
+inline void Destroy(Object& object, float delay = 0) { Engine::Get().Destroy(&object, delay); }
+inline void DestroyImmediate(Object* object) { Engine::Get().DestroyImmediate(object); }
+inline void DontDestroyOnLoad(GameObject& object) { Engine::Get().DontDestroyOnLoad(object); }
+inline GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr) {
+    return Engine::Get().Instantiate(original, parent);
+}
+inline GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent = nullptr) {
+    return Engine::Get().Instantiate(original, position, rotation, parent);
+}
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Engine::Get().FindObjectsOfType<T>(includeInactive);
+}
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Engine::Get().FindObjectOfType<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "platform/scene/component.h"
+
+#include "platform/reflect/reflect.h"
+#include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace engine {
+
+CLOCKRUN_DEFINE_OBJECT(Component)
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+const std::string& Component::tag() const { return gameObject_->tag(); }
+
+bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!gameObject_ || gameObject_->IsBuilding() || !gameObject_->activeInHierarchy()) return;
+    Engine& engine = Engine::Get();
+    if (enabled) engine.ActivateComponent(*this);
+    else engine.DeactivateComponent(*this);
+}
+
+}  // namespace engine

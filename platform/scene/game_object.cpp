@@ -1,0 +1,108 @@
+#include "platform/scene/game_object.h"
+
+#include <stdexcept>
+
+#include "platform/reflect/reflect.h"
+#include "platform/runtime/engine.h"
+#include "platform/scene/scene_manager.h"
+
+namespace engine {
+
+CLOCKRUN_DEFINE_OBJECT(GameObject)
+
+GameObject::GameObject(std::string name) {
+    SetName(std::move(name));
+    auto t = std::make_unique<Transform>();
+    transform_ = t.get();
+    t->gameObject_ = this;
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    SceneContents* scene = parent ? parent->gameObject().owner_ : nullptr;
+    if (!scene) {
+        SceneManager& sm = SceneManager::Current();
+        Scene active = sm.GetActiveScene();
+        if (!active.IsValid()) active = sm.CreateScene("Untitled");
+        scene = active.Contents();
+    }
+    return CreateIn(*scene, std::move(name), parent);
+}
+
+GameObject& GameObject::CreateIn(SceneContents& scene, std::string name, Transform* parent) {
+    auto object = std::make_unique<GameObject>(std::move(name));
+    GameObject& ref = *object;
+    ref.owner_ = &scene;
+    scene.objects.push_back(std::move(object));
+    if (parent) {
+        ref.transform_->parent_ = parent;
+        parent->children_.push_back(ref.transform_);
+    } else {
+        scene.AddRoot(ref);
+    }
+    return ref;
+}
+
+Scene GameObject::scene() const { return Scene(owner_ ? owner_->handle : 0); }
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) throw std::out_of_range("GameObject::SetLayer: layer must be 0..31, got " + std::to_string(layer));
+    layer_ = layer;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+namespace {
+// Components of `root` and of its descendants that follow its activation (their own flag is on).
+void CollectFollowing(GameObject& root, std::vector<Ref<Component>>& out) {
+    for (const auto& c : root.components()) out.emplace_back(c.get());
+    for (Transform* child : root.transform().children())
+        if (child->gameObject().activeSelf()) CollectFollowing(child->gameObject(), out);
+}
+}  // namespace
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    bool nowActive = activeInHierarchy();
+    if (building_ || wasActive == nowActive) return;
+    std::vector<Ref<Component>> affected;
+    CollectFollowing(*this, affected);
+    Engine& engine = Engine::Get();
+    for (auto& c : affected) {
+        if (!c) continue;
+        if (nowActive) {
+            engine.ActivateComponent(*c);
+        } else {
+            Engine::Guard([&] { c->OnHostDeactivated(); });
+            if (c) engine.DeactivateComponent(*c);
+        }
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, bool runLifecycle) {
+    Component& c = *component;
+    c.gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (runLifecycle && !building_ && activeInHierarchy()) Engine::Get().ActivateComponent(c);
+}
+
+Component& GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.create || !type.IsA(Component::StaticType()))
+        throw std::invalid_argument("GameObject::AddComponent: \"" + type.name + "\" is not a component type");
+    if (&type == &Transform::StaticType())
+        throw std::invalid_argument("GameObject::AddComponent: an object has exactly one Transform");
+    std::unique_ptr<Object> created = type.create();
+    auto* c = static_cast<Component*>(created.release());
+    Attach(std::unique_ptr<Component>(c), true);
+    return *c;
+}
+
+}  // namespace engine
