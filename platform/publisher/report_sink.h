@@ -1,0 +1,37 @@
+#pragma once
+// Where the simulated publisher SDK sends what a real one would upload: every report is kept in
+// memory for tests and, when a file is open, appended to it as one JSON line, flushed at once so a
+// crashed or killed run still leaves its reports behind.
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace engine::publisher {
+
+class ReportSink {
+public:
+    // Starts a fresh log at `path` (an existing file is replaced); an empty path closes the file.
+    // Failure to open is logged once and the sink keeps reporting to memory.
+    void Open(const std::string& path);
+    void Close();
+    bool IsFileOpen() const { return file_.is_open(); }
+
+    // Stamps the report with "t" (seconds of real time) and "type", then records it. `fields` is an
+    // object whose keys follow "t" and "type" in the line, in their own (alphabetical) order.
+    void Add(double time, const std::string& type, const nlohmann::json& fields = nlohmann::json::object());
+
+    const std::vector<nlohmann::json>& Reports() const { return reports_; }
+    void ClearReports() { reports_.clear(); }
+
+private:
+    void WriteLine(const nlohmann::json& report);
+
+    std::vector<nlohmann::json> reports_;
+    std::ofstream file_;
+    std::string path_;
+    bool writeErrorLogged_ = false;
+};
+
+}  // namespace engine::publisher
