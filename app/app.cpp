@@ -88,6 +88,7 @@ int Run(const Options& o) {
         ++frames;
     }
     engine::Settings::Store().Save();
+    engine::Settings::Reset();  // closes the store while the log still exists
 
     double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     std::printf("clockrun: %lld frames, %.2f simulated seconds, %.3f s wall time\n", static_cast<long long>(frames),
