@@ -57,6 +57,10 @@ Scene SceneManager::CreateScene(const std::string& name) {
 }
 
 Scene SceneManager::LoadSceneImmediate(const std::string& requested, LoadSceneMode mode) {
+    return LoadNow(requested, mode, 0);
+}
+
+Scene SceneManager::LoadNow(const std::string& requested, LoadSceneMode mode, int reservedHandle) {
     const std::string path = ResolvePath(requested);
     Json j = ReadDataFile(path);
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
@@ -79,6 +83,7 @@ Scene SceneManager::LoadSceneImmediate(const std::string& requested, LoadSceneMo
         std::erase_if(scenes_, [](const std::unique_ptr<SceneContents>& s) { return !s->isLoaded; });
     }
     SceneContents& scene = NewScene(StemOf(path), path);
+    if (reservedHandle) scene.handle = reservedHandle;
     scene.objects = std::move(staging->objects);
     scene.roots = std::move(staging->roots);
     for (auto& o : scene.objects) SetOwner(*o, scene);
@@ -97,8 +102,7 @@ Scene SceneManager::LoadSceneImmediate(const std::string& requested, LoadSceneMo
 void SceneManager::SetOwner(GameObject& object, SceneContents& scene) { object.owner_ = &scene; }
 
 Scene SceneManager::LoadScene(const std::string& path, LoadSceneMode mode) {
-    auto op = LoadSceneAsync(path, mode);
-    (void)op;
+    LoadSceneAsync(path, mode);
     return Scene(pending_.back()->handle);
 }
 
@@ -116,7 +120,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     p->kind = Pending::Kind::Load;
     p->path = ResolvePath(path);
     p->mode = mode;
-    p->handle = 0;
+    p->handle = nextHandle_++;  // the handle the scene will have once loaded
     p->operation = std::make_shared<AsyncOperation>();
     auto op = p->operation;
     pending_.push_back(std::move(p));
@@ -147,7 +151,7 @@ void SceneManager::ProcessPending() {
         for (auto& p : batch) {
             if (p->kind == Pending::Kind::Load) {
                 try {
-                    LoadSceneImmediate(p->path, p->mode);
+                    LoadNow(p->path, p->mode, p->handle);
                 } catch (const DataError& e) {
                     Log::Error(std::string("Cannot load scene: ") + e.what());
                 }

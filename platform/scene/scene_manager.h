@@ -36,6 +36,7 @@ public:
     int sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
     int BuildIndexOf(const std::string& path) const;
 
+    // Completes at the end of the frame; the handle returned becomes valid then.
     Scene LoadScene(const std::string& path, LoadSceneMode mode = LoadSceneMode::Single);
     Scene LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Loads now; throws DataError on bad data (nothing of the scene is left behind).
@@ -69,6 +70,7 @@ private:
     void Unload(SceneContents& scene);
     std::string ResolvePath(const std::string& path) const;
     static void SetOwner(GameObject& object, SceneContents& scene);
+    Scene LoadNow(const std::string& path, LoadSceneMode mode, int reservedHandle);
 
     std::vector<std::unique_ptr<SceneContents>> scenes_;
     std::unique_ptr<SceneContents> persistent_;

@@ -148,8 +148,11 @@ TEST_F(LifecycleTest, FindsComponentsAcrossScenesAndKeepsPersistentObjects) {
     GameObject::Create("gone").AddComponent<Recorder>().label = "gone";
     EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 2u);
     WriteData("scenes/empty.scene.json", R"({ "objects": [] })");
-    engine().scenes().LoadScene("scenes/empty.scene.json");
+    Scene next = engine().scenes().LoadScene("scenes/empty.scene.json");
+    EXPECT_FALSE(next.IsValid());  // loads at the end of the frame
     Frames(1);
+    EXPECT_TRUE(next.isLoaded());
+    EXPECT_EQ(engine().scenes().GetActiveScene(), next);
     auto left = FindObjectsOfType<Recorder>();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0]->label, "keep");
