@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The command line contract: --help exits 0, bad options exit 2 with the usage, bad data exits 1
+# with the reason, and a headless run prints its summary line.
+set -u
+bin="$1"
+data="$2"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+passed=0
+failed=0
+
+check() {  # check NAME EXPECTED_CODE PATTERN -- ARGS...
+    local name="$1" code="$2" pattern="$3"
+    shift 4
+    local out
+    out="$("$bin" "$@" 2>&1)"
+    local rc=$?
+    if [ "$rc" -eq "$code" ] && grep -qE -- "$pattern" <<<"$out"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL $name: exit $rc (wanted $code), output:"
+        echo "$out" | head -20
+    fi
+}
+
+check help 0 "usage: clockrun" -- --help
+check unknown-option 2 "unknown option --bogus" -- --bogus
+check bad-number 2 "--frames needs" -- --headless --frames ten
+check bad-screen 2 "--screen needs" -- --screen 12
+check missing-data 1 "no game data in $tmp/none" -- --headless --frames 1 --data "$tmp/none" --save-dir "$tmp/save"
+check headless-run 0 "clockrun: 30 frames, 0.50 simulated seconds" -- --headless --frames 30 --data "$data" --save-dir "$tmp/save"
+
+mkdir -p "$tmp/broken/scenes"
+echo '{ "scenes": ["scenes/Bad.scene.json"] }' > "$tmp/broken/build.json"
+echo '{ "objects": [ { "components": [ { "type": "NoSuchThing" } ] } ] }' > "$tmp/broken/scenes/Bad.scene.json"
+check broken-scene 1 "scenes/Bad.scene.json at objects\[0\]\.components\[0\]\.type: unknown component type" -- \
+    --headless --frames 1 --data "$tmp/broken" --save-dir "$tmp/save"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
