@@ -68,31 +68,35 @@ int Run(const Options& o) {
     RegisterAllTypes();
     if (!o.headless) engine::Log::Info("clockrun: this build has no window yet; running headless");
 
-    engine::Engine engine(engine::EngineConfig{true, 1.0f / 60.0f});
-    std::vector<std::string> buildList;
-    try {
-        buildList = ReadBuildList();
-        engine.scenes().SetBuildList(buildList);
-        engine.scenes().LoadSceneImmediate(o.scene.empty() ? buildList.front() : o.scene);
-    } catch (const engine::DataError& e) {
-        return StartupError(e.what());
-    }
-
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
     int64_t frames = 0;
-    while (!g_stop) {
-        if (o.frames && frames >= *o.frames) break;
-        if (o.seconds && engine::Time::timeAsDouble() >= *o.seconds - 1e-9) break;
-        engine.Frame();
-        ++frames;
-    }
+    double simulated = 0;
+    {
+        engine::Engine engine(engine::EngineConfig{true, 1.0f / 60.0f});
+        std::vector<std::string> buildList;
+        try {
+            buildList = ReadBuildList();
+            engine.scenes().SetBuildList(buildList);
+            engine.scenes().LoadSceneImmediate(o.scene.empty() ? buildList.front() : o.scene);
+        } catch (const engine::DataError& e) {
+            return StartupError(e.what());
+        }
+
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+        while (!g_stop) {
+            if (o.frames && frames >= *o.frames) break;
+            if (o.seconds && engine::Time::timeAsDouble() >= *o.seconds - 1e-9) break;
+            engine.Frame();
+            ++frames;
+        }
+        simulated = engine::Time::timeAsDouble();
+    }  // the engine goes first: OnDisable and OnDestroy may still save settings
     engine::Settings::Store().Save();
     engine::Settings::Reset();  // closes the store while the log still exists
 
     double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     std::printf("clockrun: %lld frames, %.2f simulated seconds, %.3f s wall time\n", static_cast<long long>(frames),
-                engine::Time::timeAsDouble(), wall);
+                simulated, wall);
     return 0;
 }
 
