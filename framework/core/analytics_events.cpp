@@ -1,0 +1,24 @@
+#include "framework/core/analytics_events.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "framework/core/event_bus.h"
+
+namespace Tovrin::Karrow::Common {
+
+void ConfigurableEvent::Send(const std::string& title, const std::vector<AnyValue>& parameterDefinitions) {
+    std::map<std::string, AnyValue> parameters;
+    for (size_t i = 0; i < parameterDefinitions.size(); i += 2) {
+        const std::string* name = std::get_if<std::string>(&parameterDefinitions[i]);
+        if (i + 1 >= parameterDefinitions.size() || !name || !HasValue(parameterDefinitions[i + 1])) {
+            std::cout << "ConfigurableEvent: Invalid argument pair." << std::endl;
+            continue;
+        }
+        if (!parameters.emplace(*name, parameterDefinitions[i + 1]).second)
+            throw std::invalid_argument("An item with the same key has already been added. Key: " + *name);
+    }
+    EventBus<ConfigurableEvent>::Emit(nullptr, ConfigurableEvent(title, std::move(parameters)));
+}
+
+}  // namespace Tovrin::Karrow::Common

@@ -1,0 +1,59 @@
+#pragma once
+// A module type with exactly one registered instance, reached through T::Instance() once the
+// bootstrap's first pass has reached it (CRTP: class GameConfig : public SingletonModule<GameConfig>).
+// Instance never loads or creates anything: before registration it throws.
+#include <string>
+
+#include "framework/core/exceptions.h"
+#include "framework/core/module.h"
+#include "framework/core/type_name.h"
+#include "platform/core/static_reset.h"
+#include "platform/reflect/reflect.h"
+
+namespace Tovrin::Karrow::Common {
+
+template <typename T>
+class SingletonModule : public Module {
+    CLOCKRUN_OBJECT_INLINE(SingletonModule, Module)
+public:
+    static const std::string& FormattedTypeName() { return Statics().formattedTypeName; }
+    static const std::string& NoInstanceExceptionMessage() { return Statics().noInstanceMessage; }
+    static const std::string& MultipleInstanceExceptionMessage() { return Statics().multipleInstanceMessage; }
+
+    static T& Instance() {
+        if (T* instance = Statics().instance.Get()) return *instance;
+        throw KarrowCommonException(NoInstanceExceptionMessage());
+    }
+
+    void Bootstrap() override {
+        State& state = Statics();
+        if (state.instance) throw KarrowCommonException(state.multipleInstanceMessage);
+        state.instance = static_cast<T*>(this);
+        Init();
+    }
+
+protected:
+    SingletonModule() = default;
+
+private:
+    struct State {
+        std::string formattedTypeName = Utils::GetFormattedName<T>();
+        std::string noInstanceMessage = "No instances of " + formattedTypeName +
+                                        " is registered! Make sure you have an instance registered on the "
+                                        "ModuleRegistry.";
+        std::string multipleInstanceMessage = "An instance of " + formattedTypeName +
+                                              " was already registered! Make sure you have only one of it "
+                                              "registered on the ModuleRegistry.";
+        engine::Ref<T> instance;
+        State() {
+            engine::StaticReset::Register([] { Statics().instance = nullptr; });
+        }
+    };
+    // Built when T's static state is first touched.
+    static State& Statics() {
+        static State state;
+        return state;
+    }
+};
+
+}  // namespace Tovrin::Karrow::Common
