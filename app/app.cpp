@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "framework/core/exceptions.h"
+#include "framework/core/module_registry.h"
+#include "framework/core/register_types.h"
+#include "platform/core/app_facts.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/data/data_root.h"
@@ -45,7 +49,10 @@ std::vector<std::string> ReadBuildList() {
 
 }  // namespace
 
-void RegisterAllTypes() { engine::RegisterEngineTypes(); }
+void RegisterAllTypes() {
+    engine::RegisterEngineTypes();
+    Tovrin::Karrow::Common::RegisterFrameworkCoreTypes();
+}
 
 int Run(const Options& o) {
     using Clock = std::chrono::steady_clock;
@@ -65,6 +72,7 @@ int Run(const Options& o) {
                            : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
 
+    if (o.dev) engine::AppFacts::SetDevelopmentBuild(true);
     RegisterAllTypes();
     if (!o.headless) engine::Log::Info("clockrun: this build has no window yet; running headless");
 
@@ -76,8 +84,12 @@ int Run(const Options& o) {
         try {
             buildList = ReadBuildList();
             engine.scenes().SetBuildList(buildList);
+            // Every module is initialised once, before the first scene loads.
+            Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
             engine.scenes().LoadSceneImmediate(o.scene.empty() ? buildList.front() : o.scene);
         } catch (const engine::DataError& e) {
+            return StartupError(e.what());
+        } catch (const Tovrin::Karrow::Common::KarrowException& e) {
             return StartupError(e.what());
         }
 
