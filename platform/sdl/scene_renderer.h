@@ -1,0 +1,69 @@
+#pragma once
+// Draws the 3D part of a RenderFrame: the shadow map, the sky, opaque meshes front to back,
+// transparent meshes back to front, world-space labels and particles. Everything but the meshes
+// themselves is built on the CPU each frame and sent in a few batched draws.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/render/render_frame.h"
+#include "platform/sdl/gl.h"
+#include "platform/sdl/gl_program.h"
+#include "platform/sdl/shadow_map.h"
+#include "platform/sdl/world_text.h"
+
+namespace engine::sdl {
+
+class FontSet;
+class TextureCache;
+
+class SceneRenderer {
+public:
+    SceneRenderer(TextureCache& textures, const FontSet& fonts) : textures_(textures), fonts_(fonts) {}
+
+    // Compiles the shaders and uploads the primitive meshes; a shadowMapSize of 0 turns shadows off.
+    bool Init(int shadowMapSize, std::string* error);
+    // Draws into the default framebuffer of the given drawable size. Returns the draw calls made.
+    int Draw(const RenderFrame& frame, int width, int height, GLuint fontAtlas);
+
+private:
+    struct GpuMesh {
+        GlVertexArray vertexArray;
+        GlBuffer vertices;
+        GlBuffer indices;
+        GLsizei indexCount = 0;
+        float boundingRadius = 0;
+    };
+    struct Stream {
+        GlVertexArray vertexArray;
+        GlBuffer vertices;
+    };
+    struct MeshUniforms {
+        GLint model, normalMatrix, viewProjection, shadowMatrix, shadowNormalOffset;
+        GLint baseColor, baseMap, baseMapTilingOffset, emissionMap, emissionOffset, emissionColor;
+        GLint unlit, receiveShadow, toLight, lightColor, ambient, cameraPosition;
+        GLint shadowMap, shadowStrength, shadowTexel, shadowDistance, fogColor, fogRange;
+    };
+    struct FrameContext;
+
+    const GpuMesh& Mesh(PrimitiveMesh mesh) const { return meshes_[static_cast<size_t>(mesh)]; }
+    void DrawShadowPass(const RenderFrame& frame, const ShadowView& shadow);
+    void DrawSky(const FrameContext& context);
+    void DrawMeshes(const FrameContext& context, const std::vector<const MeshDraw*>& draws);
+    void DrawTexts(const FrameContext& context, GLuint fontAtlas);
+    void DrawParticles(const FrameContext& context);
+
+    TextureCache& textures_;
+    const FontSet& fonts_;
+    std::array<GpuMesh, 6> meshes_;
+    GlProgram meshProgram_, depthProgram_, skyProgram_, particleProgram_, textProgram_;
+    MeshUniforms mesh_{};
+    ShadowMap shadowMap_;
+    GlVertexArray emptyVertexArray_;
+    Stream textStream_, particleStream_;
+    std::vector<TextVertex> textVertices_;
+    std::vector<float> particleVertices_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine::sdl

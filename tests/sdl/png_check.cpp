@@ -1,0 +1,83 @@
+// clockrun_png_check FILE [WIDTHxHEIGHT]: checks that a screenshot of the render check frame is a
+// real picture: the expected size, many colours with none taking over, and the start button's
+// green filling the button's rect. Prints what is wrong and exits 1 otherwise.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+
+#include <stb_image.h>
+
+#include "platform/sdl/check/check_scene.h"
+
+namespace {
+
+bool Near(const unsigned char* pixel, const engine::Color& color, int tolerance) {
+    const float channels[3] = {color.r, color.g, color.b};
+    for (int c = 0; c < 3; ++c) {
+        if (std::abs(pixel[c] - static_cast<int>(channels[c] * 255.0f + 0.5f)) > tolerance) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: clockrun_png_check FILE [WIDTHxHEIGHT]\n");
+        return 2;
+    }
+    int expectedWidth = 540, expectedHeight = 960;
+    if (argc > 2 && std::sscanf(argv[2], "%dx%d", &expectedWidth, &expectedHeight) != 2) {
+        std::fprintf(stderr, "bad size %s\n", argv[2]);
+        return 2;
+    }
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(argv[1], &width, &height, &channels, 4);
+    if (!pixels) {
+        std::fprintf(stderr, "FAIL: cannot read %s: %s\n", argv[1], stbi_failure_reason());
+        return 1;
+    }
+    int failures = 0;
+    const auto fail = [&](const std::string& what) {
+        std::fprintf(stderr, "FAIL: %s\n", what.c_str());
+        ++failures;
+    };
+    if (width != expectedWidth || height != expectedHeight) {
+        fail("size is " + std::to_string(width) + "x" + std::to_string(height) + ", expected " +
+             std::to_string(expectedWidth) + "x" + std::to_string(expectedHeight));
+    }
+
+    std::unordered_map<uint32_t, int> histogram;
+    for (int i = 0; i < width * height; ++i) {
+        const unsigned char* p = pixels + i * 4;
+        ++histogram[(p[0] << 16) | (p[1] << 8) | p[2]];
+    }
+    int mostCommon = 0;
+    for (const auto& [color, count] : histogram) mostCommon = std::max(mostCommon, count);
+    const double dominant = static_cast<double>(mostCommon) / (static_cast<double>(width) * height);
+    std::printf("%s: %dx%d, %zu colours, the most common covers %.1f%%\n", argv[1], width, height,
+                histogram.size(), dominant * 100);
+    if (histogram.size() < 1000)
+        fail("only " + std::to_string(histogram.size()) + " colours: not a rendered scene");
+    if (dominant > 0.5) fail("one colour covers more than half the picture");
+
+    // The label sits in the middle of the button, so most of the rect should still be green.
+    const engine::Rect button =
+        engine::sdl::CheckButtonRect({static_cast<float>(width), static_cast<float>(height)});
+    int inside = 0, green = 0;
+    for (int y = static_cast<int>(button.yMin()) + 2; y < static_cast<int>(button.yMax()) - 2; ++y) {
+        for (int x = static_cast<int>(button.xMin()) + 2; x < static_cast<int>(button.xMax()) - 2; ++x) {
+            if (x < 0 || y < 0 || x >= width || y >= height) continue;
+            ++inside;
+            green += Near(pixels + (y * width + x) * 4, engine::sdl::kCheckButtonColor, 24) ? 1 : 0;
+        }
+    }
+    const double greenShare = inside > 0 ? static_cast<double>(green) / inside : 0;
+    std::printf("button rect: %.1f%% of %d pixels are the button's green\n", greenShare * 100, inside);
+    if (greenShare < 0.6) fail("the start button's green is missing where the button should be");
+
+    stbi_image_free(pixels);
+    if (failures == 0) std::printf("PASS\n");
+    return failures == 0 ? 0 : 1;
+}
