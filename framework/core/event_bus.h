@@ -55,10 +55,10 @@ public:
         Walk walk{static_cast<int>(state.listeners.size()) - 1, state.walks};
         WalkScope scope(state, walk);
         for (; walk.index >= 0; --walk.index) {
-            // A copy: the call may add listeners and move the list.
-            const EventListener<TEvent> listener = state.listeners[walk.index];
             try {
-                listener(sender, e);
+                // The call reads everything it needs from the entry before the listener runs, so
+                // the listener may add or remove listeners (and move the list) safely.
+                state.listeners[walk.index](sender, e);
             } catch (const std::exception& error) {
                 engine::Log::Error(error.what());
             } catch (...) {

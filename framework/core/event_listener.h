@@ -27,6 +27,7 @@ public:
         std::memcpy(method_, &method, sizeof(M));
     }
 
+    // The invoker copies the member function pointer out of this listener before calling it.
     void operator()(engine::Object* sender, const TEvent& e) const { call_(object_, method_, sender, e); }
 
     friend bool operator==(const EventListener& a, const EventListener& b) {
