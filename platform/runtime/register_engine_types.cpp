@@ -1,4 +1,11 @@
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/camera/camera_brain.h"
 #include "platform/data/asset.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/light.h"
+#include "platform/graphics/particle_system.h"
+#include "platform/graphics/text_mesh.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/game_object.h"
@@ -11,6 +18,19 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Transform>();
     TypeRegistry::Register<GameObject>();
     TypeRegistry::Register<Asset>();
+    TypeRegistry::Register<Material>();
+    TypeRegistry::Register<MeshRenderer>();
+    TypeRegistry::Register<TextMesh>();
+    TypeRegistry::Register<Light>();
+    TypeRegistry::Register<Fog>();
+    TypeRegistry::Register<Camera>();
+    TypeRegistry::Register<ParticleSystem>();
+    TypeRegistry::Register<AnimatorController>();
+    TypeRegistry::Register<Animator>();
+    TypeRegistry::Register<VirtualCamera>();
+    TypeRegistry::Register<CameraBrain>();
+    TypeRegistry::Register<AudioClip>();
+    TypeRegistry::Register<AudioSource>();
 }
 
 }  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// Advances every enabled animator in the frame's animation phase (after Update and the routines,
+// before LateUpdate), so LateUpdate code sees this frame's pose. Installed by the first animator
+// that is enabled.
+#include "platform/graphics/component_list.h"
+#include "platform/runtime/engine.h"
+
+namespace engine {
+
+class Animator;
+
+class AnimationSystem final : public EngineSystem {
+public:
+    static AnimationSystem& Install();
+    static AnimationSystem* Find();
+
+    void Animate() override;
+    ComponentList<Animator>& list() { return list_; }
+
+private:
+    ComponentList<Animator> list_;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "platform/graphics/particle_simulation.h"
+
+#include "platform/graphics/particle_system.h"
+
+namespace engine {
+
+ParticleSimulation& ParticleSimulation::Install() {
+    Engine& engine = Engine::Get();
+    if (auto* existing = engine.GetSystem<ParticleSimulation>()) return *existing;
+    return engine.AddSystem(std::make_unique<ParticleSimulation>());
+}
+
+ParticleSimulation* ParticleSimulation::Find() {
+    Engine* engine = Engine::TryGet();
+    return engine ? engine->GetSystem<ParticleSimulation>() : nullptr;
+}
+
+void ParticleSimulation::Animate() {
+    const float dt = Time::deltaTime();
+    list_.ForEach([dt](ParticleSystem& p) { Engine::Guard([&] { p.Simulate(dt); }); });
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// Advances every enabled particle system in the frame's animation phase, with scaled time.
+// Installed by the first particle system that is enabled.
+#include "platform/graphics/component_list.h"
+#include "platform/runtime/engine.h"
+
+namespace engine {
+
+class ParticleSystem;
+
+class ParticleSimulation final : public EngineSystem {
+public:
+    // The running engine's simulation, added on first use.
+    static ParticleSimulation& Install();
+    static ParticleSimulation* Find();
+
+    void Animate() override;
+    ComponentList<ParticleSystem>& list() { return list_; }
+
+private:
+    ComponentList<ParticleSystem> list_;
+};
+
+}  // namespace engine
