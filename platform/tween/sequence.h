@@ -3,6 +3,7 @@
 // to run alongside the last one, or inserted at a time. It plays, loops, eases (linearly by
 // default), completes and dies as one tween; its children start (and read their start values)
 // when the timeline reaches them, and die with it. Build it in the frame it is created.
+// Incremental loops replay a sequence like Restart loops.
 #include <functional>
 #include <memory>
 #include <vector>
