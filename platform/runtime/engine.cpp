@@ -76,19 +76,27 @@ void Engine::Frame(float realDelta) {
     t.unscaledTime += unscaled;
     t.frameCount++;
 
-    for (auto& [type, s] : systems_) Guard([&] { s->Input(); });
+    ForEachSystem(&EngineSystem::Input);
     RunStarts();
     RunFixedSteps();
     ForEachLive(&Component::Update);
     ResumeRoutines(false);
     RunInvokes();
-    for (auto& [type, s] : systems_) Guard([&] { s->Animate(); });
+    ForEachSystem(&EngineSystem::Animate);
     ForEachLive(&Component::LateUpdate);
-    for (auto& [type, s] : systems_) Guard([&] { s->Present(); });
+    ForEachSystem(&EngineSystem::Present);
     DestroyPending();
     scenes_->ProcessPending();
     DestroyPending();
-    for (auto& [type, s] : systems_) Guard([&] { s->EndOfFrame(); });
+    ForEachSystem(&EngineSystem::EndOfFrame);
+}
+
+void Engine::ForEachSystem(void (EngineSystem::*phase)()) {
+    // By index: a system may install another (on first use) while this walk is under way.
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        EngineSystem* system = systems_[i].second.get();
+        Guard([&] { (system->*phase)(); });
+    }
 }
 
 void Engine::RunFrames(int count) {
@@ -123,7 +131,7 @@ void Engine::RunFixedSteps() {
         inFixedCallbacks_ = true;
         ForEachLive(&Component::FixedUpdate);
         inFixedCallbacks_ = false;
-        for (auto& [type, s] : systems_) Guard([&] { s->FixedStep(); });
+        ForEachSystem(&EngineSystem::FixedStep);
         ResumeRoutines(true);
         t.inFixedStep = false;
     }

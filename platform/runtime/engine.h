@@ -117,6 +117,7 @@ private:
     struct InvokeEntry;
 
     void RunStarts();
+    void ForEachSystem(void (EngineSystem::*phase)());
     void RunFixedSteps();
     void ForEachLive(void (Component::*callback)());
     void ResumeRoutines(bool fixedStep);
