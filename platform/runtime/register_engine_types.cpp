@@ -6,6 +6,8 @@
 #include "platform/graphics/light.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/text_mesh.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/game_object.h"
@@ -18,6 +20,11 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Transform>();
     TypeRegistry::Register<GameObject>();
     TypeRegistry::Register<Asset>();
+    TypeRegistry::Register<Collider>();
+    TypeRegistry::Register<BoxCollider>();
+    TypeRegistry::Register<SphereCollider>();
+    TypeRegistry::Register<CapsuleCollider>();
+    TypeRegistry::Register<Rigidbody>();
     TypeRegistry::Register<Material>();
     TypeRegistry::Register<MeshRenderer>();
     TypeRegistry::Register<TextMesh>();

@@ -1,0 +1,407 @@
+#include "platform/physics/physics_system.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/pose_sweep.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/game_object.h"
+
+namespace engine {
+namespace {
+
+constexpr btScalar kBoxMargin = btScalar(0.04);  // Bullet's default, kept thinner than thin boxes
+
+btVector3 ToBullet(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+btQuaternion ToBullet(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+
+uint64_t KeyOf(uint32_t a, uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (uint64_t{a} << 32) | b;
+}
+bool KeyHas(uint64_t key, uint32_t id) {
+    return uint32_t(key >> 32) == id || uint32_t(key) == id;
+}
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+    return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
+}
+
+std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s) {
+    switch (s.kind) {
+        case ColliderShape::Kind::Box: {
+            const btVector3 half = ToBullet(s.size) * btScalar(0.5);
+            auto box = std::make_unique<btBoxShape>(half);
+            box->setMargin(std::min(kBoxMargin, half[half.minAxis()] * btScalar(0.5)));
+            return box;
+        }
+        case ColliderShape::Kind::Sphere:
+            return std::make_unique<btSphereShape>(s.radius);
+        case ColliderShape::Kind::Capsule: {
+            const btScalar straight = std::max(btScalar(0), s.height - 2 * s.radius);
+            if (s.direction == 0) return std::make_unique<btCapsuleShapeX>(s.radius, straight);
+            if (s.direction == 2) return std::make_unique<btCapsuleShapeZ>(s.radius, straight);
+            return std::make_unique<btCapsuleShape>(s.radius, straight);
+        }
+    }
+    return nullptr;
+}
+
+// Any contact point at zero distance or closer: the shapes overlap.
+class TouchResult : public btManifoldResult {
+public:
+    using btManifoldResult::btManifoldResult;
+    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+        if (depth <= 0) touching = true;
+    }
+    bool touching = false;
+};
+
+}  // namespace
+
+struct PhysicsSystem::Body {
+    uint32_t id = 0;
+    Ref<Collider> collider;
+    const GameObject* owner = nullptr;  // identity only, while the collider takes part
+    Ref<Rigidbody> rigidbody;
+    bool isTrigger = false;
+    ColliderShape shape;
+    std::unique_ptr<btCollisionShape> bulletShape;
+    std::unique_ptr<btCollisionObject> object;
+    btTransform pose = btTransform::getIdentity();      // now (queries between steps update it)
+    btTransform stepPose = btTransform::getIdentity();  // at the last step
+    btTransform previous = btTransform::getIdentity();  // at the step before that
+    bool moved = false;                                 // between the last two steps
+    bool settled = false;   // went through a step unchanged in shape and rules: its contacts are known
+    bool sweptBox = false;  // its broadphase box spans a sweep and must shrink back once still
+
+    static Body& Of(const btBroadphaseProxy* proxy) {
+        return *static_cast<Body*>(
+            static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+    }
+    bool Interacts(const Body& other) const {
+        if (!isTrigger && !other.isTrigger) return false;
+        if (owner == other.owner) return false;
+        const Rigidbody* rb = rigidbody.Get();
+        return !rb || rb != other.rigidbody.Get();
+    }
+};
+
+// Keeps pairs that can never be a trigger contact out of the broadphase's pair cache.
+class PhysicsSystem::PairFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return Body::Of(a).Interacts(Body::Of(b));
+    }
+};
+
+PhysicsSystem::PhysicsSystem()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      filter_(std::make_unique<PairFilter>()),
+      broadphase_(std::make_unique<btDbvtBroadphase>()) {
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+    world_ = std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get());
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    for (auto& body : bodies_) DestroyBody(*body);
+}
+
+PhysicsSystem& PhysicsSystem::Get() {
+    Engine& engine = Engine::Get();
+    if (auto* physics = engine.GetSystem<PhysicsSystem>()) return *physics;
+    return engine.AddSystem(std::make_unique<PhysicsSystem>());
+}
+
+PhysicsSystem* PhysicsSystem::TryGet() {
+    Engine* engine = Engine::TryGet();
+    return engine ? engine->GetSystem<PhysicsSystem>() : nullptr;
+}
+
+// ---- bodies --------------------------------------------------------------------------------
+
+void PhysicsSystem::Add(Collider& collider) {
+    if (collider.bodyId_) return;
+    auto body = std::make_unique<Body>();
+    body->id = nextBodyId_++;
+    body->collider = &collider;
+    body->owner = &collider.gameObject();
+    body->object = std::make_unique<btCollisionObject>();
+    body->object->setUserPointer(body.get());
+    SyncBody(*body, true);
+    body->previous = body->stepPose = body->pose;
+    body->moved = false;
+    world_->addCollisionObject(body->object.get());
+    collider.bodyId_ = body->id;
+    bodies_.push_back(std::move(body));
+}
+
+void PhysicsSystem::Remove(Collider& collider) {
+    const uint32_t id = collider.bodyId_;
+    if (!id) return;
+    collider.bodyId_ = 0;
+    auto it = std::find_if(bodies_.begin(), bodies_.end(), [id](const auto& b) { return b->id == id; });
+    if (it != bodies_.end()) {
+        DestroyBody(**it);
+        std::swap(*it, bodies_.back());
+        bodies_.pop_back();
+    }
+    std::vector<Contact> ended;
+    auto kept = std::stable_partition(contacts_.begin(), contacts_.end(),
+                                      [id](const Contact& c) { return !KeyHas(c.key, id); });
+    ended.assign(kept, contacts_.end());
+    contacts_.erase(kept, contacts_.end());
+
+    const Ref<Collider> self(&collider);
+    const bool selfListens = !collider.gameObject().IsDestroyRequested();
+    for (const Contact& contact : ended) {
+        if (!contact.announced) continue;
+        const Ref<Collider>& partner = contact.a == self ? contact.b : contact.a;
+        Deliver(TriggerPhase::Exit, partner, self);
+        if (selfListens) Deliver(TriggerPhase::Exit, self, partner);
+    }
+}
+
+void PhysicsSystem::DestroyBody(Body& body) {
+    if (body.object->getBroadphaseHandle()) world_->removeCollisionObject(body.object.get());
+}
+
+void PhysicsSystem::Sync(bool newStep) {
+    for (size_t i = 0; i < bodies_.size();) {
+        if (!bodies_[i]->collider) {  // gone without leaving (never expected, but never dangling)
+            DestroyBody(*bodies_[i]);
+            std::swap(bodies_[i], bodies_.back());
+            bodies_.pop_back();
+            continue;
+        }
+        SyncBody(*bodies_[i], newStep);
+        ++i;
+    }
+}
+
+void PhysicsSystem::SyncBody(Body& body, bool newStep) {
+    const Collider& collider = *body.collider;
+    // One walk up the parents for the centre's world point, the rotation and the lossy scale,
+    // composed as the transforms' matrices would.
+    Vector3 centre = collider.center;
+    Quaternion rotation = Quaternion::Identity();
+    Vector3 scale = Vector3::One();
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        centre = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), centre);
+        rotation = t->localRotation() * rotation;
+        scale = Vector3::Scale(t->localScale(), scale);
+    }
+    const ColliderShape shape = collider.WorldShape(scale);
+    Rigidbody* rigidbody = collider.attachedRigidbody();
+    const bool reshaped = !body.bulletShape || shape != body.shape;
+    const bool rulesChanged = rigidbody != body.rigidbody.Get() || collider.isTrigger != body.isTrigger;
+    const bool inWorld = body.object->getBroadphaseHandle() != nullptr;
+
+    const btTransform pose(ToBullet(rotation), ToBullet(centre));
+    if (!SamePose(pose, body.pose) || !inWorld) {
+        body.pose = pose;
+        body.object->setWorldTransform(pose);
+    }
+    if (newStep) {
+        body.previous = body.stepPose;
+        body.stepPose = body.pose;
+        body.moved = !SamePose(body.previous, body.pose);
+    }
+    if (reshaped || rulesChanged) {
+        // A new shape or new pairing rules: the broadphase proxy and its pairs are made again.
+        if (inWorld) world_->removeCollisionObject(body.object.get());
+        if (reshaped) {
+            body.shape = shape;
+            body.bulletShape = BuildShape(shape);
+            body.object->setCollisionShape(body.bulletShape.get());
+        }
+        body.rigidbody = rigidbody;
+        body.isTrigger = collider.isTrigger;
+        body.settled = false;
+        if (inWorld) world_->addCollisionObject(body.object.get());
+        body.sweptBox = false;
+        return;
+    }
+    if (!inWorld || (newStep && !body.moved && !body.sweptBox)) return;
+
+    btVector3 lo, hi;
+    body.bulletShape->getAabb(body.pose, lo, hi);
+    if (!newStep) {
+        broadphase_->setAabb(body.object->getBroadphaseHandle(), lo, hi, dispatcher_.get());
+        body.sweptBox = true;  // the next step sets its own box
+        return;
+    }
+    if (body.moved) {
+        // The box spans the whole move, so pairs met halfway are candidates too.
+        btVector3 lo0, hi0;
+        body.bulletShape->getAabb(body.previous, lo0, hi0);
+        const btScalar bulge = PoseSweep(body.previous, body.pose).Bulge(shape.BoundingRadius());
+        lo.setMin(lo0);
+        hi.setMax(hi0);
+        lo -= btVector3(bulge, bulge, bulge);
+        hi += btVector3(bulge, bulge, bulge);
+    }
+    broadphase_->setAabb(body.object->getBroadphaseHandle(), lo, hi, dispatcher_.get());
+    body.sweptBox = body.moved;
+}
+
+// ---- contacts ------------------------------------------------------------------------------
+
+bool PhysicsSystem::TouchingAt(const Body& a, const btTransform& poseA, const Body& b,
+                               const btTransform& poseB) {
+    // Bullet's contact algorithm for the two shapes (box-box, sphere-box... have their own) at the
+    // given poses, without touching the objects or any persistent manifold.
+    const btCollisionObjectWrapper wrapA(nullptr, a.bulletShape.get(), a.object.get(), poseA, -1, -1);
+    const btCollisionObjectWrapper wrapB(nullptr, b.bulletShape.get(), b.object.get(), poseB, -1, -1);
+    btCollisionAlgorithm* algorithm =
+        dispatcher_->findAlgorithm(&wrapA, &wrapB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    if (!algorithm) return false;
+    TouchResult result(&wrapA, &wrapB);
+    algorithm->processCollision(&wrapA, &wrapB, world_->getDispatchInfo(), &result);
+    algorithm->~btCollisionAlgorithm();
+    dispatcher_->freeCollisionAlgorithm(algorithm);
+    return result.touching;
+}
+
+bool PhysicsSystem::Touching(const Body& a, const Body& b) {
+    if (a.settled && b.settled && !a.moved && !b.moved) return FindContact(KeyOf(a.id, b.id)) != nullptr;
+    if (TouchingAt(a, a.pose, b, b.pose)) return true;
+    // Swept in b's frame: only the relative motion matters, so a hand and the pins it turns
+    // among may travel together with the gun.
+    const PoseSweep sweep(b.previous.inverse() * a.previous, b.pose.inverse() * a.pose);
+    const btScalar degrees = sweep.angle() * SIMD_DEGS_PER_RAD;
+    if (degrees <= kSweepMinDegrees || degrees > kSweepMaxDegrees) return false;
+    const btScalar spacing = btScalar(0.5) * (a.shape.Thinnest() + b.shape.Thinnest());
+    const btScalar travel = sweep.Travel(a.shape.BoundingRadius());
+    const int tests =
+        spacing > 0 ? std::clamp(int(std::ceil(travel / spacing)), 1, kMaxSweepTests) : kMaxSweepTests;
+    for (int k = 1; k < tests; ++k)
+        if (TouchingAt(a, b.pose * sweep.At(btScalar(k) / tests), b, b.pose)) return true;
+    return false;
+}
+
+PhysicsSystem::Contact* PhysicsSystem::FindContact(uint64_t key) {
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                               [](const Contact& c, uint64_t k) { return c.key < k; });
+    return it != contacts_.end() && it->key == key ? &*it : nullptr;
+}
+
+void PhysicsSystem::FindContacts(std::vector<Contact>& found) {
+    btBroadphasePairArray& pairs = broadphase_->getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphaseProxy* p = pairs[i].m_pProxy0;
+        const btBroadphaseProxy* q = pairs[i].m_pProxy1;
+        // The cache drops pairs lazily: boxes apart (swept ones included) cannot touch.
+        if (!TestAabbAgainstAabb2(p->m_aabbMin, p->m_aabbMax, q->m_aabbMin, q->m_aabbMax)) continue;
+        const Body& a = Body::Of(p);
+        const Body& b = Body::Of(q);
+        if (!a.Interacts(b) || !Touching(a, b)) continue;
+        const bool aFirst = a.id < b.id;
+        found.push_back(
+            {KeyOf(a.id, b.id), aFirst ? a.collider : b.collider, aFirst ? b.collider : a.collider});
+    }
+    std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+}
+
+void PhysicsSystem::Step() {
+    Sync(true);
+    broadphase_->calculateOverlappingPairs(dispatcher_.get());
+    std::vector<Contact> found;
+    FindContacts(found);
+    for (auto& body : bodies_) body->settled = true;
+
+    // Ended contacts first, then new ones, then the ongoing ones.
+    std::vector<Contact> exits, enters, stays;
+    size_t i = 0, j = 0;
+    while (i < contacts_.size() || j < found.size()) {
+        if (j == found.size() || (i < contacts_.size() && contacts_[i].key < found[j].key)) {
+            if (contacts_[i].a && contacts_[i].b) exits.push_back(contacts_[i]);
+            ++i;
+        } else if (i == contacts_.size() || found[j].key < contacts_[i].key) {
+            enters.push_back(found[j++]);
+        } else {
+            found[j].announced = true;
+            stays.push_back(found[j++]);
+            ++i;
+        }
+    }
+    contacts_ = std::move(found);
+
+    for (const Contact& c : exits) {
+        Deliver(TriggerPhase::Exit, c.a, c.b);
+        Deliver(TriggerPhase::Exit, c.b, c.a);
+    }
+    // A callback may end a contact (disable, deactivate, destroy): its exits went out then (or,
+    // if it was never announced, it ends unseen), so nothing more is sent for it.
+    auto send = [this](TriggerPhase phase, const std::vector<Contact>& list) {
+        for (const Contact& c : list) {
+            Contact* live = FindContact(c.key);
+            if (!live) continue;
+            live->announced = true;
+            Deliver(phase, c.a, c.b);
+            if (FindContact(c.key)) Deliver(phase, c.b, c.a);
+        }
+    };
+    send(TriggerPhase::Enter, enters);
+    send(TriggerPhase::Stay, stays);
+}
+
+void PhysicsSystem::Deliver(TriggerPhase phase, const Ref<Collider>& self, const Ref<Collider>& other) const {
+    Collider* collider = self.Get();
+    if (!collider || !other) return;
+    std::vector<Ref<Component>> receivers;
+    auto collect = [&receivers](const GameObject& object) {
+        for (const auto& c : object.components()) receivers.emplace_back(c.get());
+    };
+    collect(collider->gameObject());
+    if (const Rigidbody* rb = collider->attachedRigidbody();
+        rb && &rb->gameObject() != &collider->gameObject())
+        collect(rb->gameObject());
+    for (const Ref<Component>& receiver : receivers) {
+        Collider* partner = other.Get();
+        if (!partner) return;
+        Component* c = receiver.Get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        Engine::Guard([&] { Collider::Send(phase, *c, *partner); });
+    }
+}
+
+// ---- queries -------------------------------------------------------------------------------
+
+std::vector<Collider*> PhysicsSystem::OverlapSphere(const Vector3& center, float radius) {
+    Sync(false);
+    btSphereShape sphere(std::max(0.0f, radius));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
+    struct Hits : btCollisionWorld::ContactResultCallback {
+        const btCollisionObject* probe = nullptr;
+        std::vector<Body*> bodies;
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* x, int, int,
+                                 const btCollisionObjectWrapper* y, int, int) override {
+            if (point.getDistance() > 0) return 0;
+            const btCollisionObject* hit =
+                x->getCollisionObject() == probe ? y->getCollisionObject() : x->getCollisionObject();
+            bodies.push_back(static_cast<Body*>(hit->getUserPointer()));
+            return 0;
+        }
+    } hits;
+    hits.probe = &probe;
+    world_->contactTest(&probe, hits);
+    std::sort(hits.bodies.begin(), hits.bodies.end(),
+              [](const Body* a, const Body* b) { return a->id < b->id; });
+    hits.bodies.erase(std::unique(hits.bodies.begin(), hits.bodies.end()), hits.bodies.end());
+    std::vector<Collider*> out;
+    for (Body* body : hits.bodies)
+        if (Collider* c = body->collider.Get()) out.push_back(c);
+    return out;
+}
+
+}  // namespace engine

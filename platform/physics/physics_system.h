@@ -1,0 +1,94 @@
+#pragma once
+// Trigger contacts. Each fixed step a Bullet collision world is brought in step with the enabled
+// colliders' transforms; the overlapping pairs (at least one collider a trigger; never two colliders
+// of one object or of one rigidbody; no rigidbody needed otherwise) are diffed against the previous
+// step into OnTriggerEnter, OnTriggerStay (once per step) and OnTriggerExit, sent to every enabled
+// component of both objects and of an attached rigidbody's object. The system adds itself to the
+// engine when the first collider wakes.
+//
+// Leaving: a collider that is disabled, deactivated or destroyed leaves the world at once, inside
+// that call, and its contacts end there: OnTriggerExit to the partner's side and to its own object's
+// enabled components (none when that object is inactive or being destroyed). A callback may disable
+// or destroy anything; what it ends is not sent afterwards.
+//
+// Fast turns are swept, so a thin clock hand never skips a pin. A pair whose relative rotation since
+// the last step is over kSweepMinDegrees (and at most kSweepMaxDegrees; more is taken as a jump) is
+// tested at evenly spaced poses along the screw motion between the two steps (see pose_sweep.h),
+// enough for the relative travel between two tests to stay under half the sum of both shapes'
+// thinnest extents, at most kMaxSweepTests. A hand 0.05 wide turning 720 degrees per second (14.4
+// degrees per 50 Hz step) enters each pin it passes exactly once per turn. Straight moves are not
+// swept (they are tested at the end pose, so a teleport touches nothing on the way): a fast straight
+// mover must be longer along its path than its travel per step (a bullet at 40 m/s: 0.8 m).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math/math.h"
+#include "platform/physics/collider.h"
+#include "platform/runtime/engine.h"
+
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btCollisionWorld;
+class btTransform;
+
+namespace engine {
+
+class PhysicsSystem final : public EngineSystem {
+public:
+    static constexpr float kSweepMinDegrees = 0.5f;
+    static constexpr float kSweepMaxDegrees = 90.0f;
+    static constexpr int kMaxSweepTests = 32;
+
+    PhysicsSystem();
+    ~PhysicsSystem() override;
+
+    // The running engine's physics, added to it on first use.
+    static PhysicsSystem& Get();
+    // Null while no collider has woken in the running engine.
+    static PhysicsSystem* TryGet();
+
+    void FixedStep() override { Step(); }
+    // One physics step: sync the world, find the contacts, send the callbacks.
+    void Step();
+
+    // The colliders taking part whose shapes overlap the sphere, at the transforms' current poses.
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius);
+
+    size_t colliderCount() const { return bodies_.size(); }
+    size_t contactCount() const { return contacts_.size(); }
+
+private:
+    friend class Collider;
+    struct Body;
+    class PairFilter;
+    // Two colliders touching; `a` has the lower body id, and the key is (id a, id b).
+    struct Contact {
+        uint64_t key;
+        Ref<Collider> a, b;
+        bool announced = false;  // its enter has gone out, so an end must send exits
+    };
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Sync(bool newStep);
+    void SyncBody(Body& body, bool newStep);
+    void FindContacts(std::vector<Contact>& found);
+    bool Touching(const Body& a, const Body& b);
+    bool TouchingAt(const Body& a, const btTransform& poseA, const Body& b, const btTransform& poseB);
+    Contact* FindContact(uint64_t key);
+    void Deliver(TriggerPhase phase, const Ref<Collider>& self, const Ref<Collider>& other) const;
+    void DestroyBody(Body& body);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<PairFilter> filter_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btCollisionWorld> world_;
+    std::vector<std::unique_ptr<Body>> bodies_;
+    std::vector<Contact> contacts_;  // sorted by key
+    uint32_t nextBodyId_ = 1;
+};
+
+}  // namespace engine
