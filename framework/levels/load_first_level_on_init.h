@@ -1,0 +1,15 @@
+#pragma once
+// The scene component that starts the level cycle: at its action time (by default its first frame,
+// after every component of the scene has been created) it asks the active level loader for the
+// first level of the session.
+#include "framework/levels/core_stand_ins.h"
+
+namespace Tovrin::Karrow::Common::LevelManagement {
+
+class LoadFirstLevelOnInit : public StandIn::InitActionMonoBehaviour {
+    CLOCKRUN_OBJECT(LoadFirstLevelOnInit, StandIn::InitActionMonoBehaviour)
+protected:
+    void PerformAction() override;
+};
+
+}  // namespace Tovrin::Karrow::Common::LevelManagement

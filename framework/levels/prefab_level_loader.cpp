@@ -1,0 +1,33 @@
+#include "framework/levels/prefab_level_loader.h"
+
+#include "platform/data/assets.h"
+#include "platform/runtime/engine.h"
+
+namespace Tovrin::Karrow::Common::LevelManagement {
+
+CLOCKRUN_DEFINE_OBJECT(PrefabLevelLoader)
+
+void PrefabLevelLoader::Unload(int, PrefabLevel&) {
+    engine::Log::Info(FormattedLoaderTypeName() + ": Unloading " + currentLevelRuntime_->name());
+    // Deferred: the old level disappears at the end of the frame, not under a running callback.
+    engine::Destroy(currentLevelRuntime_.Get());
+}
+
+void PrefabLevelLoader::Load(int levelIndexToLoad, PrefabLevel& levelInDatabaseToLoad) {
+    const engine::GameObject* prefab = levelInDatabaseToLoad.Prefab().Get();
+    if (!prefab)
+        throw KarrowCommonException(engine::Format("{0}: Level {1} has no prefab to instantiate.",
+                                                   FormattedLoaderTypeName(), levelIndexToLoad));
+    engine::Log::Info(FormattedLoaderTypeName() + ": Loading " + prefab->name());
+    engine::GameObject& instance = engine::Instantiate(*prefab);
+    SetCurrentLevelRuntime(&instance);
+    instance.transform().SetLocalPosition(engine::Vector3::Zero());
+    instance.transform().SetLocalRotation(engine::Quaternion::Identity());
+}
+
+void PrefabLevelLoader::Cleanup(int, PrefabLevel&) {
+    engine::Log::Info(FormattedLoaderTypeName() + ": Cleaning up");
+    engine::Resources::UnloadUnusedAssets();
+}
+
+}  // namespace Tovrin::Karrow::Common::LevelManagement
