@@ -82,6 +82,17 @@ TEST_F(SceneHelpersTest, MaybeAccessorsAnswerEmptyForDestroyedObjects) {
     EXPECT_EQ((Extensions::MaybeGetComponent<Marker>(marker)), nullptr);
 }
 
+TEST_F(SceneHelpersTest, WhereNotNullDropsEmptyAndDestroyedReferences) {
+    std::vector<engine::Ref<GameObject>> refs{&Find("a"), nullptr, &Find("b")};
+    engine::DestroyImmediate(&Find("b"));
+    const auto kept = Extensions::WhereNotNull(refs);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->name(), "a");
+    const auto& same = Utility::ReferenceEqualityComparer<GameObject>::Default();
+    EXPECT_TRUE(same.Equals(root, root));
+    EXPECT_FALSE(same.Equals(root, kept[0].Get()));
+}
+
 TEST_F(SceneHelpersTest, ComponentLookupsOverSequences) {
     GameObject& bare = GameObject::Create("bare");
     const std::vector<GameObject*> objs{&bare, &Find("b")};
