@@ -11,6 +11,16 @@
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 
 namespace engine {
 
@@ -38,6 +48,19 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<CameraBrain>();
     TypeRegistry::Register<AudioClip>();
     TypeRegistry::Register<AudioSource>();
+    TypeRegistry::Register<RectTransform>();
+    TypeRegistry::Register<Canvas>();
+    TypeRegistry::Register<CanvasScaler>();
+    TypeRegistry::Register<CanvasGroup>();
+    TypeRegistry::Register<Graphic>();
+    TypeRegistry::Register<Image>();
+    TypeRegistry::Register<Text>();
+    TypeRegistry::Register<Selectable>();
+    TypeRegistry::Register<Button>();
+    TypeRegistry::Register<Toggle>();
+    TypeRegistry::Register<InputField>();
+    TypeRegistry::Register<Dropdown>();
+    TypeRegistry::Register<Slider>();
 }
 
 }  // namespace engine
