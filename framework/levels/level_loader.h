@@ -14,9 +14,9 @@
 #include "framework/core/level_management_events.h"
 #include "framework/core/player_prefs_gateway.h"
 #include "framework/core/singleton_module.h"
+#include "framework/core/text_utils.h"
 #include "framework/core/type_name.h"
 #include "framework/core/value_text.h"
-#include "framework/levels/core_stand_ins.h"
 #include "framework/levels/level_database.h"
 #include "framework/levels/level_loader_interface.h"
 #include "framework/levels/level_service_locator.h"
@@ -322,7 +322,7 @@ void LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::LoadRouti
 
     EventBus<LevelLoadCompletedEvent>::Emit(
         this, LevelLoadCompletedEvent(previousLevelIndex, levelIndexToLoad, isReload, previousVirtualIndex,
-                                      virtualIndex, StandIn::GetLevelName(levelIndexToLoad)));
+                                      virtualIndex, Utils::GetLevelName(levelIndexToLoad)));
 }
 
 }  // namespace Tovrin::Karrow::Common::LevelManagement

@@ -6,12 +6,7 @@
 
 namespace Tovrin::Karrow::Common::LevelManagement {
 
-CLOCKRUN_DEFINE_OBJECT(StandIn::InitActionMonoBehaviour)
 CLOCKRUN_DEFINE_OBJECT(LoadFirstLevelOnInit)
-
-void StandIn::InitActionMonoBehaviour::Reflect(engine::TypeBuilder<InitActionMonoBehaviour>& t) {
-    t.Field("actionTime", &InitActionMonoBehaviour::actionTime);
-}
 
 void LoadFirstLevelOnInit::PerformAction() {
     RequireService(LevelServiceLocator::Instance().ActiveLoader(), "level loader").LoadFirstLevel();

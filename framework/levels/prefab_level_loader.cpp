@@ -1,5 +1,6 @@
 #include "framework/levels/prefab_level_loader.h"
 
+#include "framework/core/transform_extensions.h"
 #include "platform/data/assets.h"
 #include "platform/runtime/engine.h"
 
@@ -21,8 +22,7 @@ void PrefabLevelLoader::Load(int levelIndexToLoad, PrefabLevel& levelInDatabaseT
     engine::Log::Info(FormattedLoaderTypeName() + ": Loading " + prefab->name());
     engine::GameObject& instance = engine::Instantiate(*prefab);
     SetCurrentLevelRuntime(&instance);
-    instance.transform().SetLocalPosition(engine::Vector3::Zero());
-    instance.transform().SetLocalRotation(engine::Quaternion::Identity());
+    Extensions::ResetLocalPosRot(instance.transform());
 }
 
 void PrefabLevelLoader::Cleanup(int, PrefabLevel&) {
