@@ -24,7 +24,8 @@ void Image::Reflect(TypeBuilder<Image>& t) {
 void Image::AppendCommands(const GraphicPlacement& placement, std::vector<UiCommand>& out) const {
     UiImage image;
     image.rect = placement.screenRect;
-    Color c = drawColor();
+    const Color c = drawColor();
+    if (c.a * placement.alpha <= 0) return;  // invisible (a dropdown's blocker, a hidden checkmark)
     image.color = c.WithAlpha(c.a * placement.alpha);
     image.sprite = sprite_;
     if (type_ == Type::Filled) {
