@@ -6,6 +6,7 @@
 #include "framework/core/module_registry.h"
 #include "framework/core/rotate_around.h"
 #include "framework/core/startup_configurator.h"
+#include "framework/core/trigger_event_adapter.h"
 #include "platform/reflect/type_registry.h"
 
 namespace Tovrin::Karrow::Common {
@@ -19,6 +20,7 @@ void RegisterFrameworkCoreTypes() {
     TypeRegistry::Register<Configuration::StartupConfigurator>();
     TypeRegistry::Register<InitActionMonoBehaviour>();
     TypeRegistry::Register<DestroyOnInit>();
+    TypeRegistry::Register<TriggerEventAdapter>();
     TypeRegistry::Register<RotateAround>();
     TypeRegistry::Register<GlobalMonoBehaviourSurrogate>();
     TypeRegistry::Register<SceneMonoBehaviourSurrogate>();

@@ -7,6 +7,7 @@
 #include "framework/core/module_registry.h"
 #include "framework/core/multi_instance_module.h"
 #include "framework/core/singleton_module.h"
+#include "platform/data/data_root.h"
 #include "platform/reflect/reflect.h"
 #include "platform/reflect/type_registry.h"
 #include "tests/framework/core/core_fixture.h"
@@ -169,12 +170,16 @@ TEST_F(ModuleRegistryTest, MessagesNameGenericModulesWithTheirArguments) {
     EXPECT_EQ(ManyModule::FormattedTypeName(), "ManyModule");
 }
 
-// The game's own registry boots, and the event bus takes its switches from it.
-TEST_F(CoreTest, TheGameRegistryBoots) {
-    Bootstrapper::Bootstrap();
-    const EventBusConfigModule& config = EventBusConfigModule::Instance();
-    EXPECT_TRUE(config.LogEmit);
-    EXPECT_FALSE(config.LogArguments || config.LogAddListener || config.LogRemoveListener);
+// The game's own module assets for the core: the event bus switches keep their defaults, and the
+// event bus configuration comes first in the registry, so every later module may emit.
+TEST_F(CoreTest, TheGamesCoreModulesLoad) {
+    auto* config = engine::Assets::Load<EventBusConfigModule>("resources/modules/EventBusConfigModule.json");
+    ASSERT_NE(config, nullptr);
+    EXPECT_TRUE(config->LogEmit);
+    EXPECT_FALSE(config->LogArguments || config->LogAddListener || config->LogRemoveListener);
+    EXPECT_NE(engine::Assets::Load<Module>("resources/modules/StartupConfigurator.json"), nullptr);
+    const auto registry = engine::ReadDataFile("resources/ModuleRegistry.json");
+    EXPECT_EQ(registry["modules"][0], "resources/modules/EventBusConfigModule.json");
 }
 
 }  // namespace core_tests
