@@ -10,6 +10,9 @@
 #include "framework/core/exceptions.h"
 #include "framework/core/module_registry.h"
 #include "framework/core/register_types.h"
+#include "framework/flow/register_types.h"
+#include "framework/levels/register_types.h"
+#include "framework/snapshotting/register_types.h"
 #include "platform/core/app_facts.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -52,6 +55,9 @@ std::vector<std::string> ReadBuildList() {
 void RegisterAllTypes() {
     engine::RegisterEngineTypes();
     Tovrin::Karrow::Common::RegisterFrameworkCoreTypes();
+    Tovrin::Karrow::Common::RegisterFlowTypes();
+    Tovrin::Karrow::Common::LevelManagement::RegisterLevelTypes();
+    Tovrin::Karrow::Common::Snapshotting::RegisterSnapshottingTypes();
 }
 
 int Run(const Options& o) {

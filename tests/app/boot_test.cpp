@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/command_line.h"
+#include "framework/core/module_registry.h"
+#include "framework/levels/level_service_locator.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+class BootTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        app::RegisterAllTypes();
+    }
+};
+
+// The game's own registry boots in order: every module it lists loads and initialises.
+TEST_F(BootTest, TheGameRegistryBootsWithoutErrors) {
+    Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
+    EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Warning), 0u);
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "LevelServiceLocator: Registering level loader"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "LevelServiceLocator: Registering progression manager"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "LevelServiceLocator: Registering level database"));
+}
+
+TEST(CommandLine, ParsesTheContractAndRefusesBadValues) {
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+    } cases[] = {
+        {{"clockrun", "--headless", "--frames", "10", "--seed", "7", "--screen", "600x1000"}, true},
+        {{"clockrun", "--levels=3", "--autoplay", "--dpi", "320"}, true},
+        {{"clockrun", "--screenshot", "a.png", "--at-frame", "30"}, true},
+        {{"clockrun", "--at-frame", "30"}, false},
+        {{"clockrun", "--levels", "0"}, false},
+        {{"clockrun", "--seed", "-1"}, false},
+        {{"clockrun", "--screen", "540"}, false},
+        {{"clockrun", "--scene"}, false},
+        {{"clockrun", "--headless=yes"}, false},
+    };
+    for (const auto& c : cases) {
+        auto result = app::ParseCommandLine(static_cast<int>(c.args.size()), c.args.data());
+        EXPECT_EQ(result.error.empty(), c.ok) << c.args[1] << ": " << result.error;
+    }
+    const char* argv[] = {"clockrun", "--screen", "600x1000", "--seed", "7", "--levels", "2"};
+    auto r = app::ParseCommandLine(7, argv);
+    EXPECT_EQ(r.options.screenWidth, 600);
+    EXPECT_EQ(r.options.screenHeight, 1000);
+    EXPECT_EQ(*r.options.seed, 7u);
+    EXPECT_EQ(*r.options.levels, 2);
+}
+
+}  // namespace
