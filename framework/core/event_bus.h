@@ -71,14 +71,19 @@ public:
 
     static void MaybeLogEmit(engine::Object* /*sender*/, const TEvent& e) {
         const EventBusConfigModule& config = Config();
-        if (!config.LogEmit) return;
+        if (config.LogEmit) LogEmission(config, e);
+    }
+
+private:
+    // Out of line, so the quiet path of Emit stays small.
+    [[gnu::cold, gnu::noinline]] static void LogEmission(const EventBusConfigModule& config,
+                                                         const TEvent& e) {
         std::string text =
             engine::Format("{0}: Emitting to {1} listeners", TypeName(), GetListenerCount()) + "\n";
         if (config.LogArguments) text += Extensions::ToObjectSummaryString(e) + "\n";
         engine::Log::Info(text);
     }
 
-private:
     // One running emission: the position it visits next, and the emission it interrupted.
     struct Walk {
         int index;
