@@ -39,6 +39,7 @@ GameObject& GameObject::CreateIn(SceneContents& scene, std::string name, Transfo
     if (parent) {
         ref.transform_->parent_ = parent;
         parent->children_.push_back(ref.transform_);
+        ref.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
     } else {
         scene.AddRoot(ref);
     }
@@ -52,12 +53,6 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
-}
-
 namespace {
 // Components of `root` and of its descendants that follow its activation (their own flag is on).
 void CollectFollowing(GameObject& root, std::vector<Ref<Component>>& out) {
@@ -69,9 +64,15 @@ void CollectFollowing(GameObject& root, std::vector<Ref<Component>>& out) {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    bool wasActive = activeInHierarchy();
     activeSelf_ = active;
-    bool nowActive = activeInHierarchy();
+    HierarchyChanged();
+}
+
+void GameObject::HierarchyChanged() {
+    bool wasActive = activeInHierarchy_;
+    Transform* parent = transform_->parent();
+    RefreshActiveInHierarchy(parent ? parent->gameObject().activeInHierarchy_ : true);
+    bool nowActive = activeInHierarchy_;
     if (building_ || wasActive == nowActive) return;
     std::vector<Ref<Component>> affected;
     CollectFollowing(*this, affected);
@@ -85,6 +86,11 @@ void GameObject::SetActive(bool active) {
             if (c) engine.DeactivateComponent(*c);
         }
     }
+}
+
+void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+    activeInHierarchy_ = parentActive && activeSelf_;
+    for (Transform* child : transform_->children()) child->gameObject().RefreshActiveInHierarchy(activeInHierarchy_);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, bool runLifecycle) {

@@ -32,7 +32,7 @@ public:
     void SetLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Runs OnEnable/OnDisable on the affected components at once, inside this call.
     void SetActive(bool active);
 
@@ -93,6 +93,9 @@ public:
     // Engine internals: attach without running callbacks while a tree is being built.
     void Attach(std::unique_ptr<Component> component, bool runLifecycle);
     void SetBuilding(bool building) { building_ = building; }
+    // Recomputes the cached hierarchy flag after a parent change and runs OnEnable/OnDisable
+    // on the components whose activity changed.
+    void HierarchyChanged();
     bool IsBuilding() const { return building_; }
     explicit GameObject(std::string name = "GameObject");
 
@@ -102,12 +105,14 @@ private:
     friend class SceneManager;
     friend class Transform;
     friend class Lifecycle;
+    void RefreshActiveInHierarchy(bool parentActive);
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     SceneContents* owner_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // cached: activeSelf here and on every ancestor
     bool building_ = false;  // part of a tree under construction: no callbacks yet
     bool dying_ = false;
 };

@@ -111,6 +111,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
     }
+    self.HierarchyChanged();  // moving under an inactive parent deactivates, and back
 }
 
 Vector3 Transform::position() const {

@@ -61,6 +61,19 @@ TEST_F(LifecycleTest, AwakeRunsOnceWhenAnInactiveObjectFirstActivates) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:OnDisable", "r:OnEnable"}));
 }
 
+TEST_F(LifecycleTest, MovingUnderAnInactiveParentDisablesAndBackEnables) {
+    GameObject& hidden = GameObject::Create("hidden");
+    hidden.SetActive(false);
+    GameObject& go = GameObject::Create("go");
+    go.AddComponent<Recorder>();
+    go.transform().SetParent(&hidden.transform());
+    EXPECT_FALSE(go.activeInHierarchy());
+    EXPECT_EQ(Calls().back(), "r:OnDisable");
+    go.transform().SetParent(nullptr);
+    EXPECT_TRUE(go.activeInHierarchy());
+    EXPECT_EQ(Calls().back(), "r:OnEnable");
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesReferences) {
     GameObject& parent = GameObject::Create("parent");
     GameObject& child = GameObject::Create("child", &parent.transform());
