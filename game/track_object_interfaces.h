@@ -1,0 +1,26 @@
+#pragma once
+// What the runner's trigger reaches on the track: gates, pick-ups and the finish line react to a
+// touch (IInteractable), obstacles to a run-in that also knocks the figure back (ICollideable).
+// Implementers are components on the object that carries the touched collider.
+namespace Tovrin::Game {
+
+class IInteractable {
+public:
+    virtual ~IInteractable() = default;
+    virtual void Interact() = 0;
+};
+
+class ICollideable {
+public:
+    virtual ~ICollideable() = default;
+    virtual void Collide() = 0;
+};
+
+// Reserved for pick-ups that want their own collection hook; nothing calls it yet.
+class ICollectible {
+public:
+    virtual ~ICollectible() = default;
+    virtual void OnCollected() = 0;
+};
+
+}  // namespace Tovrin::Game
