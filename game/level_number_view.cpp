@@ -1,0 +1,28 @@
+#include "game/level_number_view.h"
+
+#include <string>
+
+#include "framework/levels/level_loader_interface.h"
+#include "framework/levels/level_service_locator.h"
+#include "platform/core/log.h"
+#include "platform/reflect/reflect.h"
+
+namespace Tovrin::Game {
+
+using namespace Karrow::Common::LevelManagement;
+
+CLOCKRUN_DEFINE_OBJECT(LevelNumberView)
+
+void LevelNumberView::Reflect(engine::TypeBuilder<LevelNumberView>& t) {
+    t.Field("levelLabel", &LevelNumberView::levelLabel);
+}
+
+void LevelNumberView::Start() {
+    ILevelLoader& loader = RequireService(LevelServiceLocator::Instance().ActiveLoader(), "level loader");
+    const std::string label = "Level " + std::to_string(loader.VirtualCurrentLevelIndex() + 1);
+    if (!levelLabel)
+        return engine::Log::Warning("LevelNumberView: no levelLabel to show \"" + label + "\" on");
+    levelLabel->SetText(label);
+}
+
+}  // namespace Tovrin::Game

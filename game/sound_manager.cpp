@@ -1,0 +1,40 @@
+#include "game/sound_manager.h"
+
+#include "platform/audio/audio_listener.h"
+#include "platform/reflect/reflect.h"
+#include "platform/settings/settings_store.h"
+
+namespace Tovrin::Game {
+
+namespace {
+
+bool IsSoundOff() {
+    return engine::Settings::Store().GetInt(SoundManager::kSoundStatusKey, 0) == SoundManager::kSoundOff;
+}
+
+}  // namespace
+
+CLOCKRUN_DEFINE_OBJECT(SoundManager)
+
+void SoundManager::Reflect(engine::TypeBuilder<SoundManager>& t) {
+    t.Field("CrossObj", &SoundManager::CrossObj)
+        .Method("OnOff", &SoundManager::OnOff)
+        .Method("CheckSound", &SoundManager::CheckSound);
+}
+
+void SoundManager::Start() {
+    CheckSound();
+}
+
+void SoundManager::CheckSound() {
+    const bool off = IsSoundOff();
+    if (CrossObj) CrossObj->SetActive(off);
+    engine::AudioListener::SetVolume(off ? 0.0f : 1.0f);
+}
+
+void SoundManager::OnOff() {
+    engine::Settings::Store().SetInt(kSoundStatusKey, IsSoundOff() ? 0 : kSoundOff);
+    CheckSound();
+}
+
+}  // namespace Tovrin::Game
