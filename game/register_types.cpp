@@ -1,14 +1,24 @@
 #include "game/register_types.h"
 
 #include "game/back_and_forth_movement.h"
+#include "game/camera_manager.h"
+#include "game/ending_state.h"
+#include "game/finish_line.h"
+#include "game/game_config.h"
+#include "game/gameplay_state.h"
 #include "game/input/runner_controller.h"
 #include "game/input/single_pointer_runner_input_handler.h"
+#include "game/level_number_view.h"
+#include "game/menus.h"
 #include "game/move_forward.h"
 #include "game/obstacle.h"
 #include "game/player.h"
 #include "game/player_collision_handler.h"
+#include "game/sound_manager.h"
+#include "game/states.h"
 #include "game/transform_horizontal_tilter.h"
 #include "game/treadmilll.h"
+#include "game/tutorial_state.h"
 #include "platform/reflect/type_registry.h"
 
 namespace Tovrin::Game {
@@ -25,6 +35,21 @@ void RegisterGameTypes() {
     TypeRegistry::Register<Obstacle>();
     TypeRegistry::Register<Treadmilll>();
     TypeRegistry::Register<BackAndForthMovement>();
+    // States, screens and configuration.
+    TypeRegistry::Register<Core::GameConfig>();
+    TypeRegistry::Register<States>();
+    TypeRegistry::Register<TutorialState>();
+    TypeRegistry::Register<GameplayState>();
+    TypeRegistry::Register<EndingState>();
+    TypeRegistry::Register<TutorialMenu>();
+    TypeRegistry::Register<AlwaysOpenMenu>();
+    TypeRegistry::Register<EndingMenu>();
+    TypeRegistry::Register<LevelNumberView>();
+    // Track pieces.
+    TypeRegistry::Register<FinishLine>();
+    // Camera and sound.
+    TypeRegistry::Register<CameraManager>();
+    TypeRegistry::Register<SoundManager>();
 }
 
 }  // namespace Tovrin::Game
