@@ -1,0 +1,121 @@
+#pragma once
+// The interstitial pacing inside the publisher's ad manager: after each completed level it shows an
+// interstitial only when three locks are open (total time spent in the game, time since the last
+// interstitial, level number), and otherwise emits InterWillNotShowEvent so the level cycle goes on.
+// One instance lives for the whole run; PublisherSystem starts it once the mediation is initialised.
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ops/repeating_timer.h"
+#include "platform/publisher/ad_mediation.h"
+#include "platform/publisher/callback_list.h"
+#include "platform/runtime/routine.h"
+#include "platform/singleton/global_singleton.h"
+
+namespace Tovrin::Ops {
+
+class InterstitialDisplayManager : public engine::GlobalSingleton<InterstitialDisplayManager> {
+    CLOCKRUN_OBJECT(InterstitialDisplayManager, engine::GlobalSingleton<InterstitialDisplayManager>)
+public:
+    static constexpr const char* kDefaultInterstitialAdUnit = "clockrun_interstitial";
+    // The publisher's configuration key naming the interstitial ad unit.
+    static constexpr const char* kAdUnitKey = "interstitial_ad_unit";
+    static constexpr const char* LEVEL_BASED = "level_based";
+    static constexpr const char* INCREMENTAL = "incremental";
+
+    // Raised at each display (not at close); the publisher bridge loads the next level on it.
+    static engine::publisher::CallbackList<>& OnBrennickAdsInterstitialShownEvent();
+
+    // Subscribes to the SDKs, reads the remote settings, starts the time-spent countdown and asks for
+    // the first interstitial. Runs once; later calls do nothing.
+    void InitInterstitial();
+
+    // The level-completed notification of the analytics SDK.
+    void OnLevelCompleted();
+    void ShowInterstitialLevelBased();
+    void ShowInterstitialIncremental();
+
+    // The locks; each logs one line, except while the time-spent lock is closed.
+    bool IsTimerReady(float realTimeSinceStartup);
+    bool IsLevelReady();
+
+    void RequestInterstitial();
+
+    // Mediation callbacks.
+    void OnInterstitialLoaded(const engine::publisher::AdInfo& info);
+    void OnInterstitialFailed(const std::string& adUnit, const engine::publisher::AdError& error);
+    void OnInterstitialShown(const engine::publisher::AdInfo& info);
+    void OnInterstitialDismissed(const engine::publisher::AdInfo& info);
+    void OnInterstitialClickedEvent(const engine::publisher::AdInfo& info);
+
+    // "InterstitialDisplayManager: " + message, at information level.
+    void Log(const std::string& message) const;
+
+    // One tick of the time-spent countdown (normally on the timer's thread); answers whether the
+    // countdown goes on.
+    bool TickTimeSpentCountdown();
+    bool IsIntLocked() const { return _isIntLocked.load(); }
+    int IntRemainingTime() const { return _intRemainingTime.load(); }
+    bool IsCountdownRunning() const { return _intTimer.IsRunning(); }
+    const std::string& InterstitialAdUnit() const { return _interstitialAdUnit; }
+    const std::string& InterShowLogic() const { return _interShowLogic; }
+
+    // Test hook: with manual ticks the countdown thread is not started and tests call
+    // TickTimeSpentCountdown themselves. Reset to false by a static reset.
+    static void SetManualCountdownTicks(bool manual);
+
+    // Set by the game to follow the ad on screen.
+    std::function<void()> openedCallback;
+    std::function<void()> closedCallback;
+    // The ad manager's own notifications.
+    engine::publisher::CallbackList<> onInterstitialLoaded;
+    engine::publisher::CallbackList<int, const std::string&> onInterstitialLoadFailed;
+    engine::publisher::CallbackList<> onInterstitialDismissed;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SubscribeCallbacks();
+    void ReadRemoteSettings();
+    void StartTimeSpentCountdown();
+    std::vector<int> ReadRetryTimers() const;
+    int LevelNumber() const;
+    // Reports "InterstitialEvent_NotShowCalled"; "is_level_ready" only when the level lock was asked.
+    void ReportNotShown(const bool* isLevelReady, bool isTimerReady);
+    // Shows the loaded interstitial if there is one, logs and reports the attempt; answers whether
+    // one was loaded.
+    bool ShowIfLoaded();
+    void EmitWillNotShow();
+    bool IsOurUnit(const std::string& adUnit) const { return adUnit == _interstitialAdUnit; }
+    engine::Routine RetryAfter(float seconds);
+    engine::Routine RepeatIncremental();
+
+    bool started_ = false;
+
+    std::string _interstitialAdUnit = kDefaultInterstitialAdUnit;
+    bool _isInterstitialReady = false;
+    int interstitialRequestTimerIndex = 0;
+    std::vector<int> timers{2, 4, 8, 16};  // until the remote list is read
+    std::vector<std::string> defaultTimerList{"2", "4", "8", "16"};
+    int _interstitialDisplayInterval = 30;
+    float _lastTimeAdDisplayed = 0;
+    int _addedValue = 0;
+    int _timeToNextInterstitialAfterAddition = 0;
+    float _timeSinceLastTimeAdDisplayed = 0;
+    int _firstLevelToDisplay = 1;
+    int _firstInterDisplayTimeAfterStart = 90;
+    int _levelFrequency = 2;
+    int _lastLevelAdDisplayed = 0;
+    std::string _interShowLogic = LEVEL_BASED;
+    int _firstInterstitialDelay = 1200;
+    // Written by the countdown's thread, read on the main thread.
+    std::atomic<int> _intRemainingTime{0};
+    std::atomic<bool> _isIntLocked{false};
+    // Last, so it is destroyed (and its thread joined) before the fields its tick writes.
+    RepeatingTimer _intTimer;
+};
+
+}  // namespace Tovrin::Ops
