@@ -31,6 +31,12 @@ public:
     int layer() const { return layer_; }
     void SetLayer(int layer);
 
+    // True once Destroy was asked for this object or one of its ancestors (it goes at frame end).
+    bool IsBeingDestroyed() const {
+        for (const Transform* t = transform_; t; t = t->parent())
+            if (t->gameObject().IsDestroyRequested()) return true;
+        return false;
+    }
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     // Runs OnEnable/OnDisable on the affected components at once, inside this call.

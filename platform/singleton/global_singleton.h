@@ -62,6 +62,7 @@ private:
 
     void Awake() final {
         T* current = state().instance.Get();
+        if (current && (current->IsDestroyRequested() || current->gameObject().IsBeingDestroyed())) current = nullptr;
         if (current && current != this) {
             Log::Warning(std::string("A second ") + T::kTypeName + " on \"" + gameObject().name() +
                          "\" destroys itself; the instance lives on \"" + current->gameObject().name() +
@@ -70,7 +71,7 @@ private:
             engine::Destroy(this);
             return;
         }
-        if (!current) Claim();
+        if (current != this) Claim();
         OnInstanceAwake();
     }
 

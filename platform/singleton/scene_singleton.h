@@ -31,13 +31,13 @@ public:
         Scene scene = scenes.GetActiveScene();
         if (!scene.IsValid()) scene = scenes.CreateScene("Untitled");
         Entry& entry = EntryFor(scene.handle());
-        if (T* t = entry.instance.Get()) return *t;
-        if (entry.made || scene.Contents()->unloading)
+        if (T* t = entry.instance.Get(); t && !t->gameObject().IsBeingDestroyed()) return *t;
+        if ((entry.made && !entry.instance) || scene.Contents()->unloading)
             throw std::logic_error(std::string(T::kTypeName) + ".Instance: scene \"" + scene.name() +
                                    "\" has lost its instance and gets no new one");
         for (GameObject* root : scene.GetRootGameObjects())
             for (T* found : root->GetComponentsInChildren<T>())
-                if (!found->IsDestroyRequested()) {
+                if (!found->IsDestroyRequested() && !found->gameObject().IsBeingDestroyed()) {
                     found->Claim();
                     return *found;
                 }
@@ -78,6 +78,8 @@ private:
     void Awake() final {
         Entry& entry = EntryFor(gameObject().scene().handle());
         T* current = entry.instance.Get();
+        // An instance on its way out (its level is being replaced) gives way to the new one.
+        if (current && (current->IsDestroyRequested() || current->gameObject().IsBeingDestroyed())) current = nullptr;
         if (current && current != this) {
             Log::Warning(std::string("A second ") + T::kTypeName + " in scene \"" +
                          gameObject().scene().name() + "\" on \"" + gameObject().name() +
@@ -87,7 +89,7 @@ private:
             engine::Destroy(this);
             return;
         }
-        if (!current) Claim();
+        if (current != this) Claim();
         OnInstanceAwake();
     }
 

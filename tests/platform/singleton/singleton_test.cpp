@@ -148,4 +148,20 @@ TEST_F(SingletonTest, EachSceneHasItsOwnSceneInstance) {
     EXPECT_NE(&LevelHud::Instance(), nullptr);  // a new scene gets a new one
 }
 
+// A level replaced within one frame: the old holder is still there (destroyed at frame end)
+// when the new one wakes, and the new one must take over instead of destroying itself.
+TEST_F(SingletonTest, AnInstanceOnItsWayOutGivesWayToTheNewOne) {
+    Load("a");
+    GameObject& oldLevel = GameObject::Create("OldLevel");
+    GameObject& oldHolder = GameObject::Create("Hud", &oldLevel.transform());
+    LevelHud& old = oldHolder.AddComponent<LevelHud>();
+    EXPECT_EQ(&LevelHud::Instance(), &old);
+    Destroy(oldLevel);
+    LevelHud& fresh = GameObject::Create("NewHud").AddComponent<LevelHud>();
+    EXPECT_EQ(&LevelHud::Instance(), &fresh);
+    EXPECT_FALSE(Logged(LogLevel::Warning, "A second LevelHud"));
+    Frames(1);
+    EXPECT_EQ(&LevelHud::Instance(), &fresh);
+}
+
 }  // namespace
