@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
+
+#include "app/presentation.h"
+#include "app/sandbox_demo.h"
 
 #include "framework/core/exceptions.h"
 #include "framework/core/module_registry.h"
@@ -17,17 +21,27 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/data/data_root.h"
+#include "platform/input/screen.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/settings/settings_store.h"
+
+#if CLOCKRUN_HAS_GAME
+#include "game/register_types.h"
+#endif
+#if CLOCKRUN_HAS_OPS
+#include "ops/register_types.h"
+#endif
 
 namespace app {
 namespace {
 
 std::atomic<bool> g_stop{false};
 
-void OnSignal(int) { g_stop = true; }
+void OnSignal(int) {
+    g_stop = true;
+}
 
 int StartupError(const std::string& message) {
     std::fprintf(stderr, "clockrun: %s\n", message.c_str());
@@ -44,10 +58,36 @@ std::vector<std::string> ReadBuildList() {
     std::vector<std::string> scenes;
     for (size_t i = 0; i < j["scenes"].size(); ++i) {
         if (!j["scenes"][i].is_string())
-            throw engine::DataError("build.json", "scenes[" + std::to_string(i) + "]", "expected a scene path");
+            throw engine::DataError("build.json", "scenes[" + std::to_string(i) + "]",
+                                    "expected a scene path");
         scenes.push_back(j["scenes"][i].get<std::string>());
     }
     return scenes;
+}
+
+// Opens the window a run needs: a visible one unless --headless, a hidden one when a headless run
+// asks for a screenshot. Returns the exit code to stop with, or -1 to go on. A windowed run that
+// cannot have its window plays headless instead (and may still exit 0); a screenshot that cannot
+// be rendered is a start-up error.
+int OpenWindow(const Options& o, Presentation& presentation) {
+    const bool capture = !o.screenshot.empty();
+    if (o.headless && !capture) return -1;
+    std::string error;
+    if (presentation.Open(o, o.headless, &error)) return -1;
+    if (capture)
+        return StartupError("--screenshot needs a window to render in, and none can be opened: " + error);
+    std::fprintf(stderr, "clockrun: cannot open a window (%s); running headless instead\n", error.c_str());
+    return -1;
+}
+
+// With a target frame rate, waits out the rest of the frame's share of a second; otherwise the
+// window's vsync paces the loop.
+void Pace(std::chrono::steady_clock::time_point frameStart) {
+    const int target = engine::AppFacts::targetFrameRate();
+    if (target <= 0) return;
+    std::this_thread::sleep_until(frameStart +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(1.0 / target)));
 }
 
 }  // namespace
@@ -58,6 +98,13 @@ void RegisterAllTypes() {
     Tovrin::Karrow::Common::RegisterFlowTypes();
     Tovrin::Karrow::Common::LevelManagement::RegisterLevelTypes();
     Tovrin::Karrow::Common::Snapshotting::RegisterSnapshottingTypes();
+#if CLOCKRUN_HAS_GAME
+    Tovrin::Game::RegisterGameTypes();
+#endif
+#if CLOCKRUN_HAS_OPS
+    Tovrin::Ops::RegisterOpsTypes();
+#endif
+    engine::TypeRegistry::Register<SandboxDemo>();
 }
 
 int Run(const Options& o) {
@@ -70,22 +117,35 @@ int Run(const Options& o) {
     if (!engine::DataRoot::Exists("build.json"))
         return StartupError("no game data in " + engine::DataRoot::Get() + " (build.json is missing)");
 
-    std::string settingsPath = o.saveDir.empty() ? engine::DefaultSettingsPath()
-                                                 : (std::filesystem::path(o.saveDir) / "settings.sqlite3").string();
+    std::string settingsPath = o.saveDir.empty()
+                                   ? engine::DefaultSettingsPath()
+                                   : (std::filesystem::path(o.saveDir) / "settings.sqlite3").string();
     engine::Settings::Install(engine::SqliteSettingsStore::Open(settingsPath));
 
-    uint32_t seed = o.seed ? *o.seed
-                           : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    uint32_t seed =
+        o.seed ? *o.seed : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
 
     if (o.dev) engine::AppFacts::SetDevelopmentBuild(true);
     RegisterAllTypes();
-    if (!o.headless) engine::Log::Info("clockrun: this build has no window yet; running headless");
+    // The screen a headless run pretends to have; a window replaces it with its drawable size.
+    engine::Screen::SetResolution(o.screenWidth, o.screenHeight);
+    if (o.dpi) engine::Screen::SetDpi(*o.dpi);
+
+    Presentation presentation;
+    if (const int code = OpenWindow(o, presentation); code >= 0) return code;
+    // A visible window runs on the real clock; headless runs (a hidden window included) stay on
+    // the virtual one, so their frames and screenshots are the same on every machine.
+    const bool realClock = presentation.isOpen() && !o.headless;
+    const bool capture = !o.screenshot.empty();
+    // A screenshot is the point of the run unless something else says how long it lasts.
+    const bool endAfterCapture = capture && !o.frames && !o.seconds && !o.levels;
 
     int64_t frames = 0;
     double simulated = 0;
+    Presentation::Capture captured = Presentation::Capture::None;
     {
-        engine::Engine engine(engine::EngineConfig{true, 1.0f / 60.0f});
+        engine::Engine engine(engine::EngineConfig{!realClock, 1.0f / 60.0f});
         std::vector<std::string> buildList;
         try {
             buildList = ReadBuildList();
@@ -98,23 +158,39 @@ int Run(const Options& o) {
         } catch (const Tovrin::Karrow::Common::KarrowException& e) {
             return StartupError(e.what());
         }
+        presentation.Install(engine, o);
+        if (capture) presentation.CaptureAtFrame(o.screenshot, o.atFrame.value_or(1));
 
         std::signal(SIGINT, OnSignal);
         std::signal(SIGTERM, OnSignal);
-        while (!g_stop) {
+        auto previous = Clock::now();
+        while (!g_stop && !presentation.quitRequested()) {
             if (o.frames && frames >= *o.frames) break;
             if (o.seconds && engine::Time::timeAsDouble() >= *o.seconds - 1e-9) break;
-            engine.Frame();
+            if (endAfterCapture && presentation.capture() != Presentation::Capture::Pending) break;
+            const auto frameStart = Clock::now();
+            engine.Frame(std::chrono::duration<float>(frameStart - previous).count());
+            previous = frameStart;
             ++frames;
+            if (realClock) Pace(frameStart);
         }
         simulated = engine::Time::timeAsDouble();
+        captured = presentation.capture();
     }  // the engine goes first: OnDisable and OnDestroy may still save settings
     engine::Settings::Store().Save();
     engine::Settings::Reset();  // closes the store while the log still exists
 
     double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
-    std::printf("clockrun: %lld frames, %.2f simulated seconds, %.3f s wall time\n", static_cast<long long>(frames),
-                simulated, wall);
+    std::printf("clockrun: %lld frames, %.2f simulated seconds, %.3f s wall time\n",
+                static_cast<long long>(frames), simulated, wall);
+    if (capture && captured != Presentation::Capture::Saved) {
+        const std::string why = captured == Presentation::Capture::Pending
+                                    ? "the run ended before frame " + std::to_string(o.atFrame.value_or(1))
+                                    : "writing the picture failed (see the log)";
+        std::fprintf(stderr, "clockrun: the screenshot %s was not saved: %s\n", o.screenshot.c_str(),
+                     why.c_str());
+        return 1;
+    }
     return 0;
 }
 

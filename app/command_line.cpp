@@ -18,7 +18,8 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* Usage() {
     return "usage: clockrun [options]\n"
-           "  Plays clockrun in a window (splash, then the game) unless --headless.\n"
+           "  Plays clockrun in a window (splash, then the game) unless --headless. Where no window\n"
+           "  can be opened it says so and plays headless instead.\n"
            "\n"
            "  --headless             run without a window (virtual clock, as fast as the CPU allows)\n"
            "  --autoplay             a bot plays: presses start, steers, buys upgrades, presses next\n"
@@ -26,13 +27,15 @@ const char* Usage() {
            "  --frames N             stop after N frames\n"
            "  --seconds S            stop after S seconds of game time\n"
            "  --script FILE          scripted input (taps, drags, keys, UI clicks, waits)\n"
-           "  --screenshot FILE      save a PNG of the frame given by --at-frame (needs a renderer)\n"
+           "  --screenshot FILE      save a PNG of the frame given by --at-frame; needs a display (a\n"
+           "                         headless run renders in a hidden window); the run then ends\n"
+           "                         unless --frames, --seconds or --levels say how long it lasts\n"
            "  --at-frame N           the frame to capture (default 1)\n"
            "  --scene PATH           start in this scene (data-relative, e.g. scenes/Sandbox.scene.json)\n"
            "  --data DIR             the game data folder (default: the source tree's data/)\n"
            "  --save-dir DIR         where the settings store lives (default $XDG_DATA_HOME/clockrun)\n"
            "  --seed N               seed of the random generator (default: the clock)\n"
-           "  --dev                  development build features (overlay, inspector, cheats)\n"
+           "  --dev                  development build features (F3 frame time, F1 inspector, cheats)\n"
            "  --log-file FILE        also write the log to FILE\n"
            "  --analytics-log FILE   write the publisher SDK's reports to FILE as JSON lines\n"
            "  --remote-settings FILE override remote settings with the keys of FILE\n"
@@ -40,7 +43,10 @@ const char* Usage() {
            "  --dpi N                screen dots per inch\n"
            "  --help                 this text\n"
            "\n"
-           "Exit codes: 0 success, 1 game data or start-up error, 2 bad arguments.\n";
+           "  In the window F12 saves a screenshot (in --save-dir, else the current folder).\n"
+           "\n"
+           "Exit codes: 0 success, 1 game data or start-up error (a screenshot that cannot be\n"
+           "rendered or saved included), 2 bad arguments.\n";
 }
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
@@ -86,23 +92,28 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             if (!flag(o.hasWindowSupport)) return fail("--has-window-support takes no value");
         } else if (arg == "--levels") {
             int n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 1) return fail("--levels needs a whole number of at least 1");
+            if (!value(v) || !ParseNumber(v, n) || n < 1)
+                return fail("--levels needs a whole number of at least 1");
             o.levels = n;
         } else if (arg == "--frames") {
             int64_t n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of at least 0");
+            if (!value(v) || !ParseNumber(v, n) || n < 0)
+                return fail("--frames needs a whole number of at least 0");
             o.frames = n;
         } else if (arg == "--at-frame") {
             int64_t n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 1) return fail("--at-frame needs a whole number of at least 1");
+            if (!value(v) || !ParseNumber(v, n) || n < 1)
+                return fail("--at-frame needs a whole number of at least 1");
             o.atFrame = n;
         } else if (arg == "--seconds") {
             double s = 0;
-            if (!value(v) || !ParseNumber(v, s) || s < 0) return fail("--seconds needs a number of at least 0");
+            if (!value(v) || !ParseNumber(v, s) || s < 0)
+                return fail("--seconds needs a number of at least 0");
             o.seconds = s;
         } else if (arg == "--seed") {
             uint32_t s = 0;
-            if (!value(v) || !ParseNumber(v, s)) return fail("--seed needs a whole number from 0 to 4294967295");
+            if (!value(v) || !ParseNumber(v, s))
+                return fail("--seed needs a whole number from 0 to 4294967295");
             o.seed = s;
         } else if (arg == "--dpi") {
             float d = 0;
@@ -112,8 +123,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             int w = 0, h = 0;
             if (!value(v)) return fail("--screen needs WxH, e.g. 540x960");
             auto x = v.find('x');
-            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
-                w < 64 || h < 64 || w > 16384 || h > 16384)
+            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) ||
+                !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384)
                 return fail("--screen needs WxH with sides from 64 to 16384, e.g. 540x960");
             o.screenWidth = w;
             o.screenHeight = h;
@@ -121,10 +132,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             struct {
                 const char* name;
                 std::string* target;
-            } const strings[] = {{"--script", &o.script},         {"--screenshot", &o.screenshot},
-                                 {"--scene", &o.scene},           {"--data", &o.dataDir},
-                                 {"--save-dir", &o.saveDir},      {"--log-file", &o.logFile},
-                                 {"--analytics-log", &o.analyticsLog}, {"--remote-settings", &o.remoteSettings}};
+            } const strings[] = {{"--script", &o.script},
+                                 {"--screenshot", &o.screenshot},
+                                 {"--scene", &o.scene},
+                                 {"--data", &o.dataDir},
+                                 {"--save-dir", &o.saveDir},
+                                 {"--log-file", &o.logFile},
+                                 {"--analytics-log", &o.analyticsLog},
+                                 {"--remote-settings", &o.remoteSettings}};
             bool matched = false;
             for (const auto& s : strings) {
                 if (arg != s.name) continue;

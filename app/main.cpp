@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/presentation.h"
 
 int main(int argc, char** argv) {
     app::ParseResult parsed = app::ParseCommandLine(argc, argv);
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage(), stdout);
         return 0;
     }
-    if (parsed.options.hasWindowSupport) return 1;  // no windowed presenter in this build yet
+    // For scripts: 0 when this build has a window (whether a display is there is theirs to check).
+    if (parsed.options.hasWindowSupport) return app::HasWindowSupport() ? 0 : 1;
     return app::Run(parsed.options);
 }

@@ -6,6 +6,7 @@
 #include "platform/graphics/light.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/text_mesh.h"
+#include "platform/graphics/texture_scroller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/reflect/type_registry.h"
@@ -42,6 +43,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Fog>();
     TypeRegistry::Register<Camera>();
     TypeRegistry::Register<ParticleSystem>();
+    TypeRegistry::Register<TextureScroller>();
     TypeRegistry::Register<AnimatorController>();
     TypeRegistry::Register<Animator>();
     TypeRegistry::Register<VirtualCamera>();

@@ -8,6 +8,11 @@ namespace {
 
 constexpr float kFallbackDpi = 160.0f;
 
+// SDL falls back to these where there is no display: they render, but nobody sees the window.
+bool IsInvisibleDriver(const char* driver) {
+    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
 void RequestContext(int samples) {
 #if defined(CLOCKRUN_GLES)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -40,6 +45,15 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video");
         ownsVideo_ = true;
+    }
+    // A window meant to be seen needs a display; hidden ones (screenshots) render offscreen too.
+    // Asking for such a driver by name (SDL_VIDEODRIVER) is taken as meant.
+    if (!options.hidden && IsInvisibleDriver(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER")) {
+        if (error)
+            *error = std::string("no display (SDL found only its '") + SDL_GetCurrentVideoDriver() +
+                     "' video driver)";
+        Close();
+        return false;
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;

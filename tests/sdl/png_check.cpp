@@ -1,8 +1,10 @@
-// clockrun_png_check FILE [WIDTHxHEIGHT]: checks that a screenshot of the render check frame is a
-// real picture: the expected size, many colours with none taking over, and the start button's
-// green filling the button's rect. Prints what is wrong and exits 1 otherwise.
+// clockrun_png_check FILE [WIDTHxHEIGHT [X,Y,W,H #RRGGBB]]: checks that a screenshot is a real
+// picture: the expected size, many colours with none taking over, and a button's colour filling
+// the button's rect (pixels from the top left). Without a rect it checks the render check frame's
+// start button. Prints what is wrong and exits 1 otherwise.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -24,13 +26,27 @@ bool Near(const unsigned char* pixel, const engine::Color& color, int tolerance)
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: clockrun_png_check FILE [WIDTHxHEIGHT]\n");
+        std::fprintf(stderr, "usage: clockrun_png_check FILE [WIDTHxHEIGHT [X,Y,W,H #RRGGBB]]\n");
         return 2;
     }
     int expectedWidth = 540, expectedHeight = 960;
     if (argc > 2 && std::sscanf(argv[2], "%dx%d", &expectedWidth, &expectedHeight) != 2) {
         std::fprintf(stderr, "bad size %s\n", argv[2]);
         return 2;
+    }
+    std::optional<engine::Rect> buttonRect;
+    engine::Color buttonColor = engine::sdl::kCheckButtonColor;
+    if (argc > 4) {
+        float x = 0, y = 0, w = 0, h = 0;
+        unsigned rgb = 0;
+        if (std::sscanf(argv[3], "%f,%f,%f,%f", &x, &y, &w, &h) != 4 ||
+            std::sscanf(argv[4], "#%6x", &rgb) != 1) {
+            std::fprintf(stderr, "bad button rect %s or colour %s\n", argv[3], argv[4]);
+            return 2;
+        }
+        buttonRect = engine::Rect{x, y, w, h};
+        buttonColor = {static_cast<float>(rgb >> 16) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+                       static_cast<float>(rgb & 0xFF) / 255.0f, 1};
     }
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(argv[1], &width, &height, &channels, 4);
@@ -62,20 +78,21 @@ int main(int argc, char** argv) {
         fail("only " + std::to_string(histogram.size()) + " colours: not a rendered scene");
     if (dominant > 0.5) fail("one colour covers more than half the picture");
 
-    // The label sits in the middle of the button, so most of the rect should still be green.
+    // The label sits in the middle of the button, so most of the rect should still be its colour.
     const engine::Rect button =
-        engine::sdl::CheckButtonRect({static_cast<float>(width), static_cast<float>(height)});
-    int inside = 0, green = 0;
+        buttonRect ? *buttonRect
+                   : engine::sdl::CheckButtonRect({static_cast<float>(width), static_cast<float>(height)});
+    int inside = 0, matching = 0;
     for (int y = static_cast<int>(button.yMin()) + 2; y < static_cast<int>(button.yMax()) - 2; ++y) {
         for (int x = static_cast<int>(button.xMin()) + 2; x < static_cast<int>(button.xMax()) - 2; ++x) {
             if (x < 0 || y < 0 || x >= width || y >= height) continue;
             ++inside;
-            green += Near(pixels + (y * width + x) * 4, engine::sdl::kCheckButtonColor, 24) ? 1 : 0;
+            matching += Near(pixels + (y * width + x) * 4, buttonColor, 24) ? 1 : 0;
         }
     }
-    const double greenShare = inside > 0 ? static_cast<double>(green) / inside : 0;
-    std::printf("button rect: %.1f%% of %d pixels are the button's green\n", greenShare * 100, inside);
-    if (greenShare < 0.6) fail("the start button's green is missing where the button should be");
+    const double share = inside > 0 ? static_cast<double>(matching) / inside : 0;
+    std::printf("button rect: %.1f%% of %d pixels are the button's colour\n", share * 100, inside);
+    if (share < 0.6) fail("the button's colour is missing where the button should be");
 
     stbi_image_free(pixels);
     if (failures == 0) std::printf("PASS\n");

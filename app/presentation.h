@@ -1,0 +1,45 @@
+#pragma once
+// The window of a run, when it has one: opens the presenter (or says why it cannot), installs it
+// into the engine and answers the run loop's questions (was the window closed, was the requested
+// screenshot saved). A build without the presenter gets a stand-in that never opens.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// Whether this build has the windowed presenter.
+bool HasWindowSupport();
+
+class Presentation {
+public:
+    enum class Capture { None, Pending, Saved, Failed };
+
+    Presentation();
+    ~Presentation();
+    Presentation(const Presentation&) = delete;
+    Presentation& operator=(const Presentation&) = delete;
+
+    // Opens the window (hidden: an offscreen one that only renders, for screenshots of headless
+    // runs). False with the reason when no window or GL context can be had here.
+    bool Open(const Options& options, bool hidden, std::string* error);
+    bool isOpen() const;
+    // Hands the open window to the engine as its presenter system; call once the engine exists.
+    void Install(engine::Engine& engine, const Options& options);
+
+    bool quitRequested() const;
+    void CaptureAtFrame(const std::string& path, int64_t frame);
+    Capture capture() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace app
