@@ -34,7 +34,9 @@ check headless-run 0 "clockrun: 30 frames, 0.50 simulated seconds" -- --headless
 mkdir -p "$tmp/broken/scenes"
 echo '{ "scenes": ["scenes/Bad.scene.json"] }' > "$tmp/broken/build.json"
 check no-module-registry 1 "No instances of ModuleRegistry found" -- --headless --frames 1 --data "$tmp/broken" --save-dir "$tmp/save"
-cp -r "$data/resources" "$tmp/broken/resources"
+# The game's data with a scene of its own at build index 0: the modules and the levels they name boot.
+cp -r "$data/." "$tmp/broken/"
+echo '{ "scenes": ["scenes/Bad.scene.json"] }' > "$tmp/broken/build.json"
 echo '{ "objects": [ { "components": [ { "type": "NoSuchThing" } ] } ] }' > "$tmp/broken/scenes/Bad.scene.json"
 check broken-scene 1 "scenes/Bad.scene.json at objects\[0\]\.components\[0\]\.type: unknown component type" -- \
     --headless --frames 1 --data "$tmp/broken" --save-dir "$tmp/save"

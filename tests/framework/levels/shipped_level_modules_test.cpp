@@ -30,8 +30,12 @@ TEST_F(ShippedLevelModulesTest, ModuleFilesLoadAsTheirTypes) {
     ASSERT_NE(loader, nullptr);
     EXPECT_EQ(loader->GetLevelLoadMethodAfterCompletion(), lm::LevelLoadMethodAfterCompletion::Randomized);
     EXPECT_EQ(loader->GetVirtualLevelIndexPersistence(), lm::VirtualLevelIndexPersistence::Persistent);
-    EXPECT_NE(engine::Assets::Load<lm::PrefabLevelDatabase>("resources/modules/PrefabLevelDatabase.json"),
-              nullptr);
+    // The database's records are the game's level prefabs, which load only with the game's types
+    // (the app's boot test loads them); here each must name a prefab file that exists.
+    const engine::Json database = engine::ReadDataFile("resources/modules/PrefabLevelDatabase.json");
+    EXPECT_FALSE(database.at("Levels").empty());
+    for (const auto& record : database.at("Levels"))
+        EXPECT_TRUE(engine::DataRoot::Exists(record.at("prefab").get<std::string>())) << record.dump();
     EXPECT_NE(engine::Assets::Load<lm::LevelServiceLocator>("resources/modules/LevelServiceLocator.json"),
               nullptr);
     EXPECT_NE(engine::Assets::Load<lm::ProgressionManager>("resources/modules/ProgressionManager.json"),
