@@ -1,0 +1,134 @@
+// The autoplayer on the real game: the game scene and the level prefabs from the data folder,
+// played headless through the start button, the steering surface and the next-level button.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "framework/core/event_bus.h"
+#include "framework/core/module_registry.h"
+#include "framework/core/register_types.h"
+#include "framework/flow/menu_manager.h"
+#include "framework/flow/register_types.h"
+#include "framework/levels/prefab_level_loader.h"
+#include "framework/levels/register_types.h"
+#include "game/menus.h"
+#include "game/obstacle.h"
+#include "game/register_types.h"
+#include "platform/input/screen.h"
+#include "tests/support/engine_fixture.h"
+#include "tools/autoplay/autoplayer.h"
+#include "tools/autoplay/level_progress.h"
+
+namespace tools::autoplay {
+namespace {
+
+using Tovrin::Karrow::Common::EventBus;
+namespace lm = Tovrin::Karrow::Common::LevelManagement;
+
+// Counts the run-ins of each level: what its obstacles have left of their hit counts at the end.
+struct HitCounter {
+    std::map<const Tovrin::Game::Obstacle*, int> initial;
+    std::vector<int> hitsPerLevel;
+
+    HitCounter() {
+        EventBus<lm::Events::LevelLoadCompletedEvent>::AddListener({this, &HitCounter::OnLoaded});
+        EventBus<lm::Events::LevelCompletedEvent>::AddListener({this, &HitCounter::OnCompleted});
+    }
+    void OnLoaded(engine::Object*, const lm::Events::LevelLoadCompletedEvent&) {
+        initial.clear();
+        for (auto* o : lm::PrefabLevelLoader::Instance()
+                           .CurrentLevelRuntime()
+                           ->GetComponentsInChildren<Tovrin::Game::Obstacle>())
+            initial[o] = o->hitCountToDisableCollider;
+    }
+    void OnCompleted(engine::Object*, const lm::Events::LevelCompletedEvent&) {
+        int hits = 0;
+        for (auto [obstacle, count] : initial) hits += count - obstacle->hitCountToDisableCollider;
+        hitsPerLevel.push_back(hits);
+    }
+};
+
+// Stands in for the publisher bridge, which loads the next level after the next-level button.
+struct NextLevelLoader {
+    NextLevelLoader() {
+        EventBus<Tovrin::Game::Events::NextLevelButtonClickedEvent>::AddListener(
+            {this, &NextLevelLoader::OnClicked});
+    }
+    void OnClicked(engine::Object*, const Tovrin::Game::Events::NextLevelButtonClickedEvent&) {
+        lm::PrefabLevelLoader::Instance().LoadNextLevel();
+    }
+};
+
+class AutoplayGameTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Tovrin::Karrow::Common::RegisterFrameworkCoreTypes();
+        Tovrin::Karrow::Common::RegisterFlowTypes();
+        lm::RegisterLevelTypes();
+        Tovrin::Game::RegisterGameTypes();
+        engine::Screen::Set(1080, 1920, 400);
+        Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
+        autoplayer = &Autoplayer::Install(engine());
+        engine().scenes().LoadSceneImmediate("scenes/Game.scene.json");
+    }
+
+    // Runs frames until the condition holds; false if it has not after `seconds` of game time.
+    bool PlayUntil(const std::function<bool()>& done, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    static bool EndingScreenOpen() {
+        auto* manager = Tovrin::Karrow::Common::MenuManager::Instance();
+        return manager && manager->ActiveMenu() &&
+               manager->ActiveMenu() == Tovrin::Game::EndingMenu::Instance();
+    }
+
+    Autoplayer* autoplayer = nullptr;
+};
+
+TEST_F(AutoplayGameTest, PlaysTheFirstLevelFromTheStartButtonToTheEndingScreenAndPressesNext) {
+    LevelProgress progress(1);
+    HitCounter hits;
+    int nextClicks = 0;
+    struct Counter {
+        int& n;
+        void On(engine::Object*, const Tovrin::Game::Events::NextLevelButtonClickedEvent&) { ++n; }
+    } counter{nextClicks};
+    EventBus<Tovrin::Game::Events::NextLevelButtonClickedEvent>::AddListener({&counter, &Counter::On});
+
+    ASSERT_TRUE(PlayUntil([&] { return progress.limitReached(); }, 90));
+    EXPECT_EQ(progress.succeeded(), 1);
+    EXPECT_EQ(autoplayer->startTaps(), 1);
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "Clicked"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "LevelProgress: level 1 succeeded in"));
+    ASSERT_EQ(hits.hitsPerLevel.size(), 1u);
+    EXPECT_EQ(hits.hitsPerLevel[0], 0) << "the bot ran into obstacles";
+
+    ASSERT_TRUE(PlayUntil(EndingScreenOpen, 5));
+    ASSERT_TRUE(PlayUntil([&] { return nextClicks > 0; }, 2));
+    EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
+    EventBus<Tovrin::Game::Events::NextLevelButtonClickedEvent>::RemoveListener({&counter, &Counter::On});
+}
+
+TEST_F(AutoplayGameTest, EveryLevelOfTheDatabaseIsPlayedThroughWithoutARunIn) {
+    const int levels = lm::PrefabLevelDatabase::Instance().LevelCount();
+    ASSERT_GE(levels, 3);
+    NextLevelLoader bridge;
+    LevelProgress progress(levels);
+    HitCounter hits;
+    ASSERT_TRUE(PlayUntil([&] { return progress.limitReached(); }, 90.0f * levels));
+    EXPECT_EQ(progress.succeeded(), levels);
+    EXPECT_EQ(autoplayer->startTaps(), levels);
+    for (int i = 0; i < levels; ++i) EXPECT_EQ(hits.hitsPerLevel[i], 0) << "level " << i + 1;
+    for (auto& l : progress.lines()) std::printf("%s\n", l.c_str());
+    EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
+}  // namespace tools::autoplay

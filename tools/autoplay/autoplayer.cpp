@@ -1,0 +1,181 @@
+#include "tools/autoplay/autoplayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/core/event_bus.h"
+#include "framework/flow/menu_manager.h"
+#include "game/menus.h"
+#include "game/move_forward.h"
+#include "platform/input/input_injector.h"
+#include "platform/input/screen.h"
+#include "platform/physics/collider.h"
+#include "platform/runtime/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_automation.h"
+
+namespace tools::autoplay {
+
+using Tovrin::Karrow::Common::EventBus;
+using Tovrin::Karrow::Common::MenuManager;
+namespace events = Tovrin::Karrow::Common::LevelManagement::Events;
+namespace game = Tovrin::Game;
+
+namespace {
+
+// Frames a runner may stay away from where it is steered before the finger is put down afresh:
+// longer than any glide across the track takes.
+constexpr int kOffTargetFrames = 45;
+constexpr float kOffTargetDistance = 0.2f;
+// The track's pieces are looked up again now and then, for pieces that a level adds as it runs.
+constexpr int kCollectFrames = 60;
+
+// The ending screen's button that calls EndingMenu.NextLevel, or its first button.
+engine::Button* NextLevelButton(game::EndingMenu& menu) {
+    const std::vector<engine::Button*> buttons = menu.GetComponentsInChildren<engine::Button>();
+    for (engine::Button* button : buttons)
+        for (const engine::PersistentCall& call : button->onClick.persistentCalls())
+            if (call.method == "NextLevel") return button;
+    return buttons.empty() ? nullptr : buttons.front();
+}
+
+}  // namespace
+
+Autoplayer& Autoplayer::Install(engine::Engine& engine, PlannerSettings planner) {
+    engine::EventSystem::Install(engine);
+    return engine.AddSystem(std::make_unique<Autoplayer>(planner));
+}
+
+Autoplayer::Autoplayer(PlannerSettings planner) : planner_(planner) {
+    EventBus<events::LevelLoadCompletedEvent>::AddListener({this, &Autoplayer::OnLevelLoadCompleted});
+    EventBus<game::FinishLineCrossedEvent>::AddListener({this, &Autoplayer::OnFinishLineCrossed});
+}
+
+Autoplayer::~Autoplayer() {
+    EventBus<events::LevelLoadCompletedEvent>::RemoveListener({this, &Autoplayer::OnLevelLoadCompleted});
+    EventBus<game::FinishLineCrossedEvent>::RemoveListener({this, &Autoplayer::OnFinishLineCrossed});
+}
+
+void Autoplayer::OnLevelLoadCompleted(engine::Object*, const events::LevelLoadCompletedEvent&) {
+    framesOnScreen_ = 0;
+    cooldown_ = 0;
+    finished_ = false;
+    runner_ = nullptr;
+    steeringX_ = 0;
+    LiftFinger();
+}
+
+void Autoplayer::OnFinishLineCrossed(engine::Object*, const game::FinishLineCrossedEvent&) {
+    finished_ = true;
+    LiftFinger();
+}
+
+void Autoplayer::EndOfFrame() {
+    if (cooldown_ > 0) --cooldown_;
+    MenuManager* menus = MenuManager::Instance();
+    const auto* open = menus ? menus->ActiveMenu() : nullptr;
+    if (open != screen_) screen_ = open, framesOnScreen_ = 0;
+    ++framesOnScreen_;
+    if (!open) return LiftFinger();
+    if (open == game::TutorialMenu::Instance()) {
+        LiftFinger();
+        if (framesOnScreen_ > kStartScreenFrames && cooldown_ == 0) TapStart();
+    } else if (open == game::EndingMenu::Instance()) {
+        LiftFinger();
+        if (framesOnScreen_ > kEndingScreenFrames && cooldown_ == 0) TapNextLevel();
+    } else if (open == game::AlwaysOpenMenu::Instance() && !finished_) {
+        if (!runner_ || ++framesSinceCollect_ >= kCollectFrames) {
+            runner_ = engine::FindObjectOfType<RunnerController>();
+            pieces_.Collect();
+            framesSinceCollect_ = 0;
+        }
+        if (runner_) Steer(*runner_);
+    } else {
+        LiftFinger();
+    }
+}
+
+void Autoplayer::TapStart() {
+    game::TutorialMenu* menu = game::TutorialMenu::Instance();
+    if (!menu || !menu->StartGameButton) return;
+    cooldown_ = kRetryFrames;
+    if (engine::UiAutomation::Click(menu->StartGameButton->gameObject(), kTapPointer)) ++startTaps_;
+}
+
+void Autoplayer::TapNextLevel() {
+    game::EndingMenu* menu = game::EndingMenu::Instance();
+    engine::Button* button = menu ? NextLevelButton(*menu) : nullptr;
+    if (!button) return;
+    cooldown_ = kRetryFrames;
+    if (engine::UiAutomation::Click(button->gameObject(), kTapPointer)) ++nextLevelTaps_;
+}
+
+engine::Vector2 Autoplayer::RestPoint() {
+    return {0.5f * engine::Screen::width(), 0.42f * engine::Screen::height()};
+}
+
+void Autoplayer::Steer(RunnerController& runner) {
+    const engine::Transform& t = runner.transform();
+    const engine::Vector3 position = t.position();
+    const float localX = t.localPosition().x;
+    // The controller steers the local x; the track is read in world x. Levels do not turn runners.
+    const float toWorld = position.x - localX;
+
+    RunnerState state;
+    state.x = position.x;
+    state.z = position.z;
+    state.steeringX = fingerDown_ ? steeringX_ : position.x;
+    const auto* run = runner.GetComponent<game::MoveForward>();
+    state.forwardSpeed = std::max(run ? run->CurrentSpeed() : 0.0f, 0.1f);
+    if (const auto* body = runner.GetComponent<engine::CapsuleCollider>())
+        state.radius = body->WorldShape(t.lossyScale()).radius;
+    state.followRate = runner.lerpSpeed;
+    state.frameTime = engine::Time::deltaTime() > 0 ? engine::Time::deltaTime() : 1.0f / 60.0f;
+    state.minX = runner.platformLimits.x + toWorld;
+    state.maxX = runner.platformLimits.y + toWorld;
+    const TrackView view = pieces_.View(state, planner_.settings());
+    steeringX_ = planner_.ChooseX(state, view.hazards, view.belts);
+
+    if (!fingerDown_) {
+        pressedAt_ = RestPoint();
+        engine::InputInjector::PointerDown(kSteeringPointer, pressedAt_);
+        fingerDown_ = true;
+        dragging_ = false;
+        fingerX_ = pressedAt_.x;
+        pivotX_ = localX;  // what the controller takes as its pivot when the press lands
+        offTargetFrames_ = 0;
+        return;
+    }
+
+    // Once dragging, the controller aims at pivot + drag in inches x sensitivity.
+    float wanted =
+        pressedAt_.x + (steeringX_ - toWorld - pivotX_) * engine::Screen::dpi() / runner.inputSensitivity;
+    const float margin = 0.02f * engine::Screen::width();
+    if (wanted < margin || wanted > engine::Screen::width() - margin)
+        return LiftFinger();  // re-pivot next frame
+    if (!dragging_) {
+        const float offset = wanted - pressedAt_.x;
+        if (std::fabs(offset) < 0.5f) return;
+        // A drag starts only past the threshold: overshoot once, the next move corrects it.
+        const float threshold = engine::EventSystem::Get().pixelDragThreshold() + 1;
+        if (std::fabs(offset) < threshold) wanted = pressedAt_.x + std::copysign(threshold, offset);
+        dragging_ = true;
+    }
+    if (std::fabs(wanted - fingerX_) > 0.01f) {
+        engine::InputInjector::PointerMove(kSteeringPointer, {wanted, pressedAt_.y});
+        fingerX_ = wanted;
+    }
+
+    // Closed on the runner's x: one that stays away from where it is steered is given a fresh press.
+    offTargetFrames_ = std::fabs(position.x - steeringX_) > kOffTargetDistance ? offTargetFrames_ + 1 : 0;
+    if (offTargetFrames_ > kOffTargetFrames) LiftFinger();
+}
+
+void Autoplayer::LiftFinger() {
+    if (!fingerDown_) return;
+    engine::InputInjector::PointerUp(kSteeringPointer);
+    fingerDown_ = false;
+}
+
+}  // namespace tools::autoplay

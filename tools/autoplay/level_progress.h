@@ -1,0 +1,43 @@
+#pragma once
+// Follows the level cycle on the event bus and reports each finished level in one line: its number,
+// the time from the start button to the end and the outcome. It counts the completions, so a run
+// can stop after the N-th (--levels N).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/core/common_events.h"
+#include "framework/core/level_management_events.h"
+
+namespace tools::autoplay {
+
+class LevelProgress {
+public:
+    explicit LevelProgress(std::optional<int> levelLimit = std::nullopt);
+    ~LevelProgress();
+    LevelProgress(const LevelProgress&) = delete;
+    LevelProgress& operator=(const LevelProgress&) = delete;
+
+    int completed() const { return completed_; }
+    int succeeded() const { return succeeded_; }
+    bool limitReached() const { return limit_ && completed_ >= *limit_; }
+    // The report lines so far, also written to the log as they come.
+    const std::vector<std::string>& lines() const { return lines_; }
+
+    void OnLevelLoadCompleted(
+        engine::Object* sender,
+        const Tovrin::Karrow::Common::LevelManagement::Events::LevelLoadCompletedEvent& e);
+    void OnLevelStart(engine::Object* sender, const Tovrin::Karrow::Common::LevelStartEvent& e);
+    void OnLevelCompleted(engine::Object* sender,
+                          const Tovrin::Karrow::Common::LevelManagement::Events::LevelCompletedEvent& e);
+
+private:
+    std::optional<int> limit_;
+    int completed_ = 0;
+    int succeeded_ = 0;
+    double levelLoadedAt_ = 0;
+    std::optional<double> levelStartedAt_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace tools::autoplay

@@ -1,0 +1,41 @@
+#pragma once
+// Reads the running level in the planner's terms: the runner's state, the obstacles still standing
+// (with the shuttles' coming positions), and the belts, as footprints on the track.
+#include <vector>
+
+#include "game/back_and_forth_movement.h"
+#include "game/obstacle.h"
+#include "game/treadmilll.h"
+#include "platform/math/math.h"
+#include "platform/physics/collider.h"
+#include "tools/autoplay/lane_planner.h"
+
+namespace tools::autoplay {
+
+struct TrackView {
+    std::vector<Hazard> hazards;
+    std::vector<Belt> belts;
+};
+
+// The collider's extent from above, rotation and scale applied (an axis-aligned bound).
+Footprint FootprintOf(const engine::Collider& collider);
+
+// Where a shuttle will stand at each of `samples` + 1 moments `sampleStep` apart, from now, moving
+// as it does frame by frame.
+std::vector<engine::Vector3> ForecastShuttle(const Tovrin::Game::BackAndForthMovement& shuttle,
+                                             float sampleStep, int samples, float frameTime);
+
+// The level's obstacles and belts, found once in the loaded scenes and then read each frame.
+class TrackPieces {
+public:
+    void Collect();
+    // The obstacles with a live collider and the belts that the runner can still meet within the
+    // planner's forecast.
+    TrackView View(const RunnerState& runner, const PlannerSettings& settings) const;
+
+private:
+    std::vector<engine::Ref<Tovrin::Game::Obstacle>> obstacles_;
+    std::vector<engine::Ref<Tovrin::Game::Treadmilll>> treadmills_;
+};
+
+}  // namespace tools::autoplay
