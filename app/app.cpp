@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "app/presentation.h"
@@ -31,7 +32,12 @@
 #include "game/register_types.h"
 #endif
 #if CLOCKRUN_HAS_OPS
+#include "ops/publisher_setup.h"
 #include "ops/register_types.h"
+#endif
+#if CLOCKRUN_HAS_AUTOPLAY
+#include "tools/autoplay/autoplayer.h"
+#include "tools/autoplay/level_progress.h"
 #endif
 
 namespace app {
@@ -152,12 +158,28 @@ int Run(const Options& o) {
             engine.scenes().SetBuildList(buildList);
             // Every module is initialised once, before the first scene loads.
             Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
+#if CLOCKRUN_HAS_OPS
+            // The bridge listens on the event bus from before the first scene: it loads the next
+            // level after the ending screen's next-level button.
+            Tovrin::Ops::InstallPublisher(
+                engine,
+                {.remoteSettingsOverride = o.remoteSettings, .analyticsLog = o.analyticsLog, .seed = seed});
+#endif
             engine.scenes().LoadSceneImmediate(o.scene.empty() ? buildList.front() : o.scene);
         } catch (const engine::DataError& e) {
             return StartupError(e.what());
         } catch (const Tovrin::Karrow::Common::KarrowException& e) {
             return StartupError(e.what());
         }
+#if CLOCKRUN_HAS_AUTOPLAY
+        // One line per finished level; with --levels N the run ends after the N-th.
+        std::optional<tools::autoplay::LevelProgress> progress;
+        if (o.levels || o.autoplay) progress.emplace(o.levels);
+        if (o.autoplay) tools::autoplay::Autoplayer::Install(engine);
+        auto levelsDone = [&] { return progress && progress->limitReached(); };
+#else
+        auto levelsDone = [] { return false; };
+#endif
         presentation.Install(engine, o);
         if (capture) presentation.CaptureAtFrame(o.screenshot, o.atFrame.value_or(1));
 
@@ -166,6 +188,7 @@ int Run(const Options& o) {
         auto previous = Clock::now();
         while (!g_stop && !presentation.quitRequested()) {
             if (o.frames && frames >= *o.frames) break;
+            if (levelsDone()) break;
             if (o.seconds && engine::Time::timeAsDouble() >= *o.seconds - 1e-9) break;
             if (endAfterCapture && presentation.capture() != Presentation::Capture::Pending) break;
             const auto frameStart = Clock::now();
