@@ -310,6 +310,10 @@ void PhysicsSystem::FindContacts(std::vector<Contact>& found) {
     std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
 }
 
+bool PhysicsSystem::Doomed(const Contact& c) {
+    return (c.a && c.a->gameObject().IsBeingDestroyed()) || (c.b && c.b->gameObject().IsBeingDestroyed());
+}
+
 void PhysicsSystem::Step() {
     Sync(true);
     broadphase_->calculateOverlappingPairs(dispatcher_.get());
@@ -325,13 +329,18 @@ void PhysicsSystem::Step() {
             if (contacts_[i].a && contacts_[i].b) exits.push_back(contacts_[i]);
             ++i;
         } else if (i == contacts_.size() || found[j].key < contacts_[i].key) {
-            enters.push_back(found[j++]);
+            // Objects waiting for their end-of-frame destruction (a level being replaced) start
+            // no new contacts: the old level's runner must not cross the new level's finish line.
+            if (Doomed(found[j])) found[j].key = kDroppedContact;
+            else enters.push_back(found[j]);
+            ++j;
         } else {
             found[j].announced = true;
             stays.push_back(found[j++]);
             ++i;
         }
     }
+    std::erase_if(found, [](const Contact& c) { return c.key == kDroppedContact; });
     contacts_ = std::move(found);
 
     for (const Contact& c : exits) {

@@ -69,6 +69,8 @@ private:
         Ref<Collider> a, b;
         bool announced = false;  // its enter has gone out, so an end must send exits
     };
+    static constexpr uint64_t kDroppedContact = ~uint64_t{0};
+    static bool Doomed(const Contact& c);
 
     void Add(Collider& collider);
     void Remove(Collider& collider);

@@ -210,6 +210,22 @@ TEST_F(TriggerTest, DestroyedObjectsLeaveTheirContacts) {
     EXPECT_EQ(zoneLog.events, (Events{"Enter:First", "Stay:First"}));
 }
 
+// A level replaced during a frame stays until its end; its objects must start no new contact
+// with the new level's in the steps left in that frame.
+TEST_F(TriggerTest, ObjectsWaitingForDestructionStartNoNewContacts) {
+    GameObject& oldLevel = GameObject::Create("OldLevel");
+    GameObject& runner = Ball("Runner", {5, 0, 0});
+    runner.transform().SetParent(&oldLevel.transform());
+    GameObject& finish = Crate("Finish", {0, 0, 0}, {2, 2, 2}, true);
+    ContactLog& finishLog = Log(finish);
+    Frames(1);
+    Destroy(oldLevel);
+    runner.transform().SetPosition({0, 0, 0});
+    engine().SetFrameTime(0.04f);  // two fixed steps before the end of the frame
+    Frames(1);
+    EXPECT_TRUE(finishLog.events.empty());
+}
+
 TEST_F(TriggerTest, ContactsReachTheAttachedRigidbodysObject) {
     GameObject& car = GameObject::Create("Car");
     car.AddComponent<Rigidbody>().isKinematic = true;
