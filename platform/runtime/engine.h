@@ -3,6 +3,7 @@
 // Starts, routines and invokes, deferred destruction, and the systems (input, physics, tweens,
 // presentation) that plug into fixed points of the frame. One Engine exists at a time; game code
 // reaches it through free functions (Destroy, Instantiate, FindObjectsOfType) and Time.
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -117,6 +118,8 @@ private:
     struct InvokeEntry;
 
     void RunStarts();
+    GameObject& CopyAndWake(const GameObject& original, Transform* parent,
+                            const std::function<void(Transform&)>& place);
     void ForEachSystem(void (EngineSystem::*phase)());
     void RunFixedSteps();
     void ForEachLive(void (Component::*callback)());

@@ -3,6 +3,7 @@
 // remapped to the copies, references outside it are kept.
 #include <unordered_map>
 
+#include "platform/data/object_builder.h"
 #include "platform/reflect/load_context.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
@@ -53,55 +54,42 @@ GameObject& CopyTree(const GameObject& original, SceneContents& scene, Transform
     return copy;
 }
 
-void FinishTree(GameObject& root) {
-    root.SetBuilding(false);
-    for (Transform* child : root.transform().children()) FinishTree(child->gameObject());
-}
-
 }  // namespace
 
-GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace) {
+// Copies the tree, places the copy with `place` before it wakes (so Awake and OnEnable already see
+// its final pose), copies the designer fields and wakes it.
+GameObject& Engine::CopyAndWake(const GameObject& original, Transform* parent,
+                                const std::function<void(Transform&)>& place) {
     SceneContents* scene = parent ? parent->gameObject().owner() : nullptr;
     if (!scene) {
         Scene active = scenes_->GetActiveScene();
         if (!active.IsValid()) active = scenes_->CreateScene("Untitled");
         scene = active.Contents();
     }
-    Vector3 worldPos = original.transform().position();
-    Quaternion worldRot = original.transform().rotation();
     CopyMap map;
     std::vector<Pair> pairs;
     GameObject& copy = CopyTree(original, *scene, parent, map, pairs);
     copy.SetName(original.name() + "(Clone)");
-    if (instantiateInWorldSpace) copy.transform().SetPositionAndRotation(worldPos, worldRot);
+    place(copy.transform());
     for (const Pair& p : pairs)
         for (const FieldInfo& f : p.copy->GetType().fields)
             f.copy(static_cast<Object*>(p.copy), static_cast<const Object*>(p.original), map);
-    FinishTree(copy);
+    ObjectBuilder::FinishBuilding(copy);
     AwakeTree(copy);
     return copy;
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace) {
+    const Vector3 worldPos = original.transform().position();
+    const Quaternion worldRot = original.transform().rotation();
+    return CopyAndWake(original, parent, [&](Transform& t) {
+        if (instantiateInWorldSpace) t.SetPositionAndRotation(worldPos, worldRot);
+    });
 }
 
 GameObject& Engine::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                                 Transform* parent) {
-    // Placed before the copy wakes, so Awake and OnEnable already see the final pose.
-    SceneContents* scene = parent ? parent->gameObject().owner() : nullptr;
-    if (!scene) {
-        Scene active = scenes_->GetActiveScene();
-        if (!active.IsValid()) active = scenes_->CreateScene("Untitled");
-        scene = active.Contents();
-    }
-    CopyMap map;
-    std::vector<Pair> pairs;
-    GameObject& copy = CopyTree(original, *scene, parent, map, pairs);
-    copy.SetName(original.name() + "(Clone)");
-    copy.transform().SetPositionAndRotation(position, rotation);
-    for (const Pair& p : pairs)
-        for (const FieldInfo& f : p.copy->GetType().fields)
-            f.copy(static_cast<Object*>(p.copy), static_cast<const Object*>(p.original), map);
-    FinishTree(copy);
-    AwakeTree(copy);
-    return copy;
+    return CopyAndWake(original, parent, [&](Transform& t) { t.SetPositionAndRotation(position, rotation); });
 }
 
 }  // namespace engine

@@ -58,7 +58,6 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
-    friend class Lifecycle;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

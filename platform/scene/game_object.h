@@ -110,7 +110,6 @@ private:
     friend struct SceneContents;
     friend class SceneManager;
     friend class Transform;
-    friend class Lifecycle;
     void RefreshActiveInHierarchy(bool parentActive);
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

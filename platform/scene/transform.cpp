@@ -10,8 +10,6 @@ namespace engine {
 
 CLOCKRUN_DEFINE_OBJECT(Transform)
 
-void Transform::Reflect(TypeBuilder<Transform>&) {}
-
 Transform* Transform::GetChild(int index) const {
     return index >= 0 && index < childCount() ? children_[index] : nullptr;
 }

@@ -62,8 +62,6 @@ public:
     void Rotate(const Vector3& axis, float angleDegrees, Space space = Space::Self);
     void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3::Up());
 
-    static void Reflect(TypeBuilder<Transform>& t);
-
 private:
     friend class GameObject;
     friend class Engine;
