@@ -13,6 +13,7 @@
 
 #if CLOCKRUN_HAS_PRESENTER
 #include "platform/sdl/presenter_system.h"
+#include "source_paths.h"
 
 namespace {
 

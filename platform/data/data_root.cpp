@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/core/static_reset.h"
+#include "source_paths.h"
 
 namespace engine {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "framework/core/constants.h"
 #include "platform/settings/settings_store.h"
+#include "source_paths.h"
 
 namespace {
 

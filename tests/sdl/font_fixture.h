@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "platform/sdl/font_set.h"
+#include "source_paths.h"
 
 namespace engine::sdl::testing_support {
 

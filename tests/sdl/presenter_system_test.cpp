@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_builder.h"
 #include "tests/support/engine_fixture.h"
+#include "source_paths.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/sdl/check/check_scene.h"
 #include "platform/sdl/presenter.h"
+#include "source_paths.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/static_reset.h"
 #include "tests/platform/publisher/temp_folder.h"
+#include "source_paths.h"
 
 namespace engine::publisher {
 namespace {
