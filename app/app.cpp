@@ -27,6 +27,7 @@
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/settings/settings_store.h"
+#include "tools/script/script_player.h"
 
 #if CLOCKRUN_HAS_GAME
 #include "game/register_types.h"
@@ -113,7 +114,7 @@ void RegisterAllTypes() {
     engine::TypeRegistry::Register<SandboxDemo>();
 }
 
-int Run(const Options& o) {
+int Run(const Options& o, const tools::script::InputScript* script) {
     using Clock = std::chrono::steady_clock;
     const auto wallStart = Clock::now();
 
@@ -144,8 +145,9 @@ int Run(const Options& o) {
     // the virtual one, so their frames and screenshots are the same on every machine.
     const bool realClock = presentation.isOpen() && !o.headless;
     const bool capture = !o.screenshot.empty();
-    // A screenshot is the point of the run unless something else says how long it lasts.
-    const bool endAfterCapture = capture && !o.frames && !o.seconds && !o.levels;
+    // A screenshot, or a headless script, is the point of the run unless something else says how
+    // long it lasts; with both, the run lasts until both are done.
+    const bool endsByItself = !o.frames && !o.seconds && !o.levels && (capture || (script && o.headless));
 
     int64_t frames = 0;
     double simulated = 0;
@@ -180,6 +182,12 @@ int Run(const Options& o) {
 #else
         auto levelsDone = [] { return false; };
 #endif
+        tools::script::ScriptPlayer* player =
+            script ? &tools::script::ScriptPlayer::Install(engine, *script) : nullptr;
+        auto done = [&] {
+            return endsByItself && !(capture && presentation.capture() == Presentation::Capture::Pending) &&
+                   !(player && !player->finished());
+        };
         presentation.Install(engine, o);
         if (capture) presentation.CaptureAtFrame(o.screenshot, o.atFrame.value_or(1));
 
@@ -190,7 +198,7 @@ int Run(const Options& o) {
             if (o.frames && frames >= *o.frames) break;
             if (levelsDone()) break;
             if (o.seconds && engine::Time::timeAsDouble() >= *o.seconds - 1e-9) break;
-            if (endAfterCapture && presentation.capture() != Presentation::Capture::Pending) break;
+            if (done()) break;
             const auto frameStart = Clock::now();
             engine.Frame(std::chrono::duration<float>(frameStart - previous).count());
             previous = frameStart;

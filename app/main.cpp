@@ -16,5 +16,14 @@ int main(int argc, char** argv) {
     }
     // For scripts: 0 when this build has a window (whether a display is there is theirs to check).
     if (parsed.options.hasWindowSupport) return app::HasWindowSupport() ? 0 : 1;
-    return app::Run(parsed.options);
+    // A script is read before anything starts: a bad one is a bad argument, named by its line.
+    tools::script::ScriptParseResult script;
+    if (!parsed.options.script.empty()) {
+        script = tools::script::LoadInputScript(parsed.options.script);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "clockrun: %s\n", script.error.c_str());
+            return 2;
+        }
+    }
+    return app::Run(parsed.options, parsed.options.script.empty() ? nullptr : &script.script);
 }

@@ -31,6 +31,13 @@ check bad-screen 2 "--screen needs" -- --screen 12
 check missing-data 1 "no game data in $tmp/none" -- --headless --frames 1 --data "$tmp/none" --save-dir "$tmp/save"
 check headless-run 0 "clockrun: 30 frames, 0.50 simulated seconds" -- --headless --frames 30 --data "$data" --save-dir "$tmp/save"
 
+# Scripts: a missing or malformed one is a bad argument naming the line; a good one plays to its end.
+check missing-script 2 "cannot read the script $tmp/none.txt" -- --headless --script "$tmp/none.txt"
+printf 'wait 3\ntap 10 ten\n' > "$tmp/bad.txt"
+check malformed-script 2 "bad.txt line 2: 'ten' is not a screen coordinate" -- --headless --script "$tmp/bad.txt"
+check example-script 0 "clockrun: [0-9]+ frames" -- --headless --script "$data/scripts/first_run.txt" \
+    --data "$data" --save-dir "$tmp/save"
+
 mkdir -p "$tmp/broken/scenes"
 echo '{ "scenes": ["scenes/Bad.scene.json"] }' > "$tmp/broken/build.json"
 check no-module-registry 1 "No instances of ModuleRegistry found" -- --headless --frames 1 --data "$tmp/broken" --save-dir "$tmp/save"
