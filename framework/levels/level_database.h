@@ -1,10 +1,12 @@
 #pragma once
 // Level databases: the singleton module that holds a game's levels as one ordered array. A record's
-// position in it is the level index used everywhere in level management. Indices are not checked:
-// the loader brings every index into range before it reads a record.
+// position in it is the level index used everywhere in level management. The loader brings every
+// index into range before it reads a record; an index outside the records is a programming error,
+// thrown as KarrowCommonException rather than read past the array.
 #include <string>
 #include <vector>
 
+#include "framework/core/exceptions.h"
 #include "framework/core/singleton_module.h"
 #include "framework/core/type_name.h"
 #include "framework/levels/level.h"
@@ -29,12 +31,18 @@ public:
     static const std::string& FormattedBaseLogPrefix() { return Statics().formattedBaseLogPrefix; }
 
     int LevelCount() const override { return static_cast<int>(Levels().size()); }
-    ILevel& operator[](int index) override { return Levels()[index]; }
+    ILevel& operator[](int index) override { return GetLevelWithIndex(index); }
     virtual std::vector<TLevel>& Levels() = 0;
     virtual const std::vector<TLevel>& Levels() const = 0;
 
     // The concrete record, for the loader.
-    TLevel& GetLevelWithIndex(int currentLevelIndex) { return Levels()[currentLevelIndex]; }
+    TLevel& GetLevelWithIndex(int currentLevelIndex) {
+        if (currentLevelIndex < 0 || currentLevelIndex >= LevelCount())
+            throw KarrowCommonException(FormattedBaseLogPrefix() + ": Level index " +
+                                        std::to_string(currentLevelIndex) + " is outside the " +
+                                        std::to_string(LevelCount()) + " levels of the database.");
+        return Levels()[currentLevelIndex];
+    }
 
 protected:
     virtual void SetLevels(std::vector<TLevel> levels) = 0;

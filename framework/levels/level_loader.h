@@ -6,6 +6,8 @@
 //
 // TLoader is the concrete loader itself, TDatabase its LevelDatabase<TDatabase, TLevelInDatabase>,
 // TLevelRuntime whatever stands for a loaded level (an object handle, a scene handle).
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -35,6 +37,8 @@ public:
     // Bounded searches for a next level give up after this many attempts.
     static constexpr int kMaxSearchAttempts = 499;
     static constexpr const char* kRandomStateKey = "level_loader_random_state";
+    // The virtual index stops counting here, so the level number shown (index + 1) stays positive.
+    static constexpr int kMaxVirtualLevelIndex = INT_MAX - 1;
 
     static const std::string& FormattedLoaderTypeName() { return Statics().formattedLoaderTypeName; }
     // Every message of the generic algorithm starts with it: "PrefabLevelLoader (base)".
@@ -116,12 +120,19 @@ private:
         return database;
     }
 
+    // A stored index below -1 (no level) becomes -1 and one above `highest` is brought down to it,
+    // each with a warning: the store may hold anything a hand or another version put there.
+    static int StoredIndexInRange(const char* what, int stored, int highest);
+    // The stored last successful index brought into -1 .. LevelCount - 1 like a load request.
+    int StoredLastSuccessfulLevelIndex();
+
     void LoadRoutine(int levelIndexToLoad, bool isReload, bool overwriteVirtualIndex);
     int GetLinearNextLevelIndex(int levelIndex);
     int GetRandomLevelIndexExceptCurrent();
     void InitializeVirtualLevelIndex();
+    // The all-zero state is the generator's fixed point: restored, it would draw one index forever.
     void SaveRandomState(const engine::RandomState& state) {
-        randomState_.SetValue(RandomStateToJson(state));
+        if (state != engine::RandomState{}) randomState_.SetValue(RandomStateToJson(state));
     }
     bool TryLoadRandomState();
 
@@ -143,7 +154,8 @@ void LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::Initializ
         engine::Log::Info(engine::Format("{0}: Skipping virtual level index recovery because {1} is {2}.",
                                          Prefix(), "VirtualLevelIndexPersistence", ValueText(persistence_)));
     } else if (LastSuccessfulVirtualLevelIndex().HasValue()) {
-        virtualIndex = LastSuccessfulVirtualLevelIndex().Value();
+        virtualIndex = StoredIndexInRange("last successful virtual level index",
+                                          LastSuccessfulVirtualLevelIndex().Value(), kMaxVirtualLevelIndex);
         engine::Log::Info(engine::Format(
             "{0}: Recovering virtual level index because {1} is {2} and found {3} of {4}.", Prefix(),
             "VirtualLevelIndexPersistence", "Persistent", "LastSuccessfulVirtualLevelIndex", virtualIndex));
@@ -153,6 +165,37 @@ void LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::Initializ
             Prefix(), "VirtualLevelIndexPersistence", "Persistent", "LastSuccessfulVirtualLevelIndex"));
     }
     virtualCurrentLevelIndex_ = virtualIndex;
+}
+
+template <typename TLoader, typename TDatabase, typename TLevelInDatabase, typename TLevelRuntime>
+int LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::StoredIndexInRange(const char* what,
+                                                                                         int stored,
+                                                                                         int highest) {
+    if (stored < -1) {
+        engine::Log::Warning(
+            engine::Format("{0}: Stored {1} negative. Given: {2}. Assuming -1.", Prefix(), what, stored));
+        return -1;
+    }
+    if (stored > highest) {
+        engine::Log::Warning(engine::Format("{0}: Stored {1} too high. Given: {2}. Assuming {3}.", Prefix(),
+                                            what, stored, highest));
+        return highest;
+    }
+    return stored;
+}
+
+template <typename TLoader, typename TDatabase, typename TLevelInDatabase, typename TLevelRuntime>
+int LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::StoredLastSuccessfulLevelIndex() {
+    const int stored = LastSuccessfulLevelIndex().Value();
+    const int levelCount = DatabaseWithLevels().LevelCount();
+    if (stored > levelCount - 1) {
+        engine::Log::Warning(engine::Format(
+            "{0}: Stored last successful level index too high. Given: {1} LevelCount: {2}. Applying modulo "
+            "operator.",
+            Prefix(), stored, levelCount));
+        return stored % levelCount;
+    }
+    return StoredIndexInRange("last successful level index", stored, levelCount - 1);
 }
 
 template <typename TLoader, typename TDatabase, typename TLevelInDatabase, typename TLevelRuntime>
@@ -192,6 +235,12 @@ bool LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::TryLoadRa
                              ": The saved random state is not readable; drawing from the current one.");
         return false;
     }
+    if (*state == engine::RandomState{}) {
+        engine::Log::Warning(Prefix() +
+                             ": The saved random state is all zeros, which never changes; drawing from the "
+                             "current one.");
+        return false;
+    }
     engine::Random::SetState(*state);
     return true;
 }
@@ -208,7 +257,7 @@ void LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::LoadFirst
         TryLoadRandomState();
         levelIndex = GetRandomLevelIndexExceptCurrent();
     } else if (LastSuccessfulLevelIndex().HasValue()) {
-        levelIndex = GetLinearNextLevelIndex(LastSuccessfulLevelIndex().Value());
+        levelIndex = GetLinearNextLevelIndex(StoredLastSuccessfulLevelIndex());
     }
     LoadLevelWithIndex(levelIndex, false, false);
 }
@@ -289,10 +338,11 @@ void LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::LoadRouti
 
     const TLevelRuntime previousLevelRuntime = CurrentLevelRuntime();
     const int previousLevelIndex = currentLevelIndex_;
-    TLevelInDatabase& levelInDatabaseToLoad = GetLevelDatabase().Levels()[levelIndexToLoad];
+    TLevelInDatabase& levelInDatabaseToLoad = GetLevelDatabase().GetLevelWithIndex(levelIndexToLoad);
     const int previousVirtualIndex = virtualCurrentLevelIndex_;
+    const bool countOn = !isReload && previousVirtualIndex < kMaxVirtualLevelIndex;
     const int virtualIndex =
-        overwriteVirtualIndex ? levelIndexToLoad : previousVirtualIndex + (isReload ? 0 : 1);
+        overwriteVirtualIndex ? levelIndexToLoad : previousVirtualIndex + (countOn ? 1 : 0);
 
     using Events::LevelLoadCompletedEvent;
     using Events::LevelLoadStartedEvent;

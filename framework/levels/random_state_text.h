@@ -9,7 +9,8 @@
 namespace Tovrin::Karrow::Common::LevelManagement {
 
 std::string RandomStateToJson(const engine::RandomState& state);
-// Empty when the text is not such an object.
+// Empty when the text is not such an object or a word does not fit 32 bits. The all-zero state
+// reads back as it is: callers refuse it (the generator never leaves it).
 std::optional<engine::RandomState> RandomStateFromJson(const std::string& text);
 
 }  // namespace Tovrin::Karrow::Common::LevelManagement
