@@ -1,7 +1,11 @@
 #include "ops/register_types.h"
 
 #include "ops/brennick_sdk.h"
+#include "ops/fake_ad_screens.h"
 #include "ops/interstitial_display_manager.h"
+#include "ops/loading_icon.h"
+#include "ops/tovrin_ads.h"
+#include "ops/tovrin_ops.h"
 #include "platform/reflect/type_registry.h"
 
 namespace Tovrin::Ops {
@@ -10,6 +14,12 @@ void RegisterOpsTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Register<BrennickSDK>();
     TypeRegistry::Register<InterstitialDisplayManager>();
+    namespace ads = Karrow::Common::AdManagement;
+    TypeRegistry::Register<ads::TovrinAds>();
+    TypeRegistry::Register<ads::FakeInterstitialAd>();
+    TypeRegistry::Register<ads::FakeRewardedAd>();
+    TypeRegistry::Register<ads::LoadingIcon>();
+    TypeRegistry::Register<::TovrinOps>();
 }
 
 }  // namespace Tovrin::Ops

@@ -56,6 +56,12 @@ public:
     AnalyticsSdk& Analytics() { return analytics_; }
     AdMediation& Mediation() { return mediation_; }
 
+    // A report of the game's own, such as an ad service's shows or an analytics event, stamped and
+    // kept with the SDK's reports (and written to the analytics log).
+    void Report(const std::string& type, const nlohmann::json& fields = nlohmann::json::object()) {
+        sink_.Add(analytics_.Now(), type, fields);
+    }
+
     // Every report since start-up (or the last ClearReports), oldest first.
     const std::vector<nlohmann::json>& Reports() const { return sink_.Reports(); }
     void ClearReports() { sink_.ClearReports(); }
