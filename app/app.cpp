@@ -168,6 +168,9 @@ int Run(const Options& o, const tools::script::InputScript* script) {
                 {.remoteSettingsOverride = o.remoteSettings, .analyticsLog = o.analyticsLog, .seed = seed});
 #endif
             engine.scenes().LoadSceneImmediate(o.scene.empty() ? buildList.front() : o.scene);
+#if CLOCKRUN_HAS_OPS
+            Tovrin::Ops::InstallAdService();
+#endif
         } catch (const engine::DataError& e) {
             return StartupError(e.what());
         } catch (const Tovrin::Karrow::Common::KarrowException& e) {

@@ -3,6 +3,7 @@
 // Bootstrapper::Bootstrap() (the bridge listens on the event bus) and before the first frame:
 //   Tovrin::Ops::InstallPublisher(engine, {.remoteSettingsOverride = options.remoteSettings,
 //                                          .analyticsLog = options.analyticsLog, .seed = seed});
+// Then, once the first scene has loaded, Tovrin::Ops::InstallAdService().
 // It configures the SDK, adds PublisherSystem to the engine (which advances the SDK every frame,
 // starts the mediation and then the interstitial pacing) and creates the publisher bridge.
 #include <cstdint>
@@ -25,5 +26,13 @@ struct PublisherOptions {
 
 // Calling it again reconfigures the SDK but adds no second system.
 void InstallPublisher(engine::Engine& engine, const PublisherOptions& options);
+
+// The prefab with the simulated ad service (the game's IAdvertisement), its full-screen ad screens
+// and the analytics overlay.
+inline constexpr const char* kOpsPrefab = "prefabs/TovrinOps.prefab.json";
+// Unless a loaded scene already has an ad service (a demo scene brings its own), adds kOpsPrefab as
+// an object kept across scene loads. The app calls it once the first scene has loaded. Throws
+// engine::DataError when the prefab cannot be loaded.
+void InstallAdService();
 
 }  // namespace Tovrin::Ops

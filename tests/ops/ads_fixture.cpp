@@ -13,8 +13,7 @@ namespace ops_testing {
 
 namespace common = Tovrin::Karrow::Common;
 
-void AdsTest::SetUp() {
-    EngineTest::SetUp();
+void SetUpOpsTypesAndEventBus() {
     common::RegisterFrameworkCoreTypes();
     Tovrin::Ops::RegisterOpsTypes();
     auto busConfig = std::make_unique<common::EventBusConfigModule>();
@@ -22,6 +21,11 @@ void AdsTest::SetUp() {
     common::EventBusConfigModule& config = *busConfig;
     engine::Assets::Add("resources/modules/EventBusConfigModule.json", std::move(busConfig));
     config.Bootstrap();
+}
+
+void AdsTest::SetUp() {
+    EngineTest::SetUp();
+    SetUpOpsTypesAndEventBus();
     engine::Screen::Set(540, 960, 160);
     engine::EventSystem::Install(engine());
 

@@ -32,6 +32,9 @@ struct AdOutcomes {
     }
 };
 
+// The framework core's and the operations layer's types, and an event bus that does not log.
+void SetUpOpsTypesAndEventBus();
+
 class AdsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override;

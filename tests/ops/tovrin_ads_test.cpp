@@ -6,6 +6,7 @@
 #include "framework/core/event_bus.h"
 #include "framework/core/interface_bus.h"
 #include "ops/ad_switches.h"
+#include "ops/publisher_setup.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_automation.h"
 #include "tests/ops/ads_fixture.h"
@@ -192,6 +193,29 @@ TEST_F(TovrinAdsTest, BannersAreNotImplementedAndTrackingConsentIsLogged) {
     service->OnTrackingConsent(false);
     EXPECT_TRUE(Logged(LogLevel::Info, "Tovrin ops, User authorized app tracking: True"));
     EXPECT_TRUE(Logged(LogLevel::Info, "Tovrin ops, User authorized app tracking: False"));
+}
+
+}  // namespace
+}  // namespace ops_testing
+
+namespace ops_testing {
+namespace {
+
+class InstallAdServiceTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SetUpOpsTypesAndEventBus();
+    }
+};
+
+TEST_F(InstallAdServiceTest, AddsOneServiceKeptAcrossSceneLoadsUnlessOneIsLoaded) {
+    Tovrin::Ops::InstallAdService();
+    Tovrin::Ops::InstallAdService();
+    const auto services = engine().FindObjectsOfType<ads::TovrinAds>(true);
+    ASSERT_EQ(services.size(), 1u);
+    EXPECT_EQ(services[0]->gameObject().scene().Contents(), &engine().scenes().Persistent());
+    EXPECT_EQ(InterfaceBus<IAdvertisement>::Get().Get(), services[0]);
 }
 
 }  // namespace
