@@ -3,6 +3,8 @@
 #include "game/back_and_forth_movement.h"
 #include "game/camera_manager.h"
 #include "game/ending_state.h"
+#include "game/feel/game_sounds.h"
+#include "game/feel/sound_cue.h"
 #include "game/finish_line.h"
 #include "game/game_config.h"
 #include "game/gameplay_state.h"
@@ -50,6 +52,9 @@ void RegisterGameTypes() {
     // Camera and sound.
     TypeRegistry::Register<CameraManager>();
     TypeRegistry::Register<SoundManager>();
+    // Game feel: sounds, reactions, juice.
+    TypeRegistry::Register<GameSounds>();
+    TypeRegistry::Register<SoundCue>();
 }
 
 }  // namespace Tovrin::Game

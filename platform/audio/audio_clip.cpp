@@ -3,7 +3,11 @@
 #include <map>
 #include <memory>
 
+#include <stdexcept>
+
+#include "platform/audio/sound_bank.h"
 #include "platform/core/static_reset.h"
+#include "platform/reflect/load_context.h"
 #include "platform/reflect/reflect.h"
 
 namespace engine {
@@ -11,7 +15,18 @@ namespace engine {
 CLOCKRUN_DEFINE_OBJECT(AudioClip)
 
 void AudioClip::Reflect(TypeBuilder<AudioClip>& t) {
-    t.Field("file", &AudioClip::file).Field("length", &AudioClip::length);
+    t.Field("file", &AudioClip::file).Field("length", &AudioClip::length).Field("synth", &AudioClip::synth);
+}
+
+void AudioClip::OnLoaded() {
+    if (synth.empty()) return;
+    try {
+        std::vector<int16_t> samples = RenderSynth(synth);
+        length = static_cast<float>(samples.size()) / static_cast<float>(synth.sampleRate);
+        SoundBank::Add(soundPath(), synth.sampleRate, std::move(samples));
+    } catch (const std::invalid_argument& e) {
+        throw DataError(assetPath(), "synth", e.what());
+    }
 }
 
 namespace {
@@ -29,6 +44,7 @@ std::map<std::string, std::unique_ptr<AudioClip>>& MadeInCode() {
 }  // namespace
 
 std::string AudioClip::soundPath() const {
+    if (!synth.empty()) return assetPath().empty() ? name() : assetPath();
     return file.rfind(kFolder, 0) == 0 ? file : std::string(kFolder) + file;
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/audio/sound_bank.h"
 #include "platform/core/log.h"
 #include "platform/data/data_root.h"
 
@@ -47,7 +48,11 @@ MixerAudioBackend::~MixerAudioBackend() {
 
 Mix_Chunk* MixerAudioBackend::Chunk(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second.get();
-    Mix_Chunk* chunk = Mix_LoadWAV(DataRoot::Resolve(path).c_str());
+    // A sound made at run time first, else the file.
+    const RenderedSound* made = SoundBank::Find(path);
+    Mix_Chunk* chunk =
+        made ? Mix_LoadWAV_RW(SDL_RWFromConstMem(made->wav.data(), static_cast<int>(made->wav.size())), 1)
+             : Mix_LoadWAV(DataRoot::Resolve(path).c_str());
     if (!chunk) Log::Warning("audio: cannot load '" + path + "' (" + Mix_GetError() + "); it plays nothing");
     chunks_.emplace(path, chunk);
     return chunk;

@@ -1,5 +1,6 @@
 #pragma once
-// A push button: a click (down and up on it) while interactable invokes onClick.
+// A push button: a click (down and up on it) while interactable invokes onClick, then tells the
+// UI-wide click listeners (Button::AnyClick: a click sound, analytics) which button it was.
 #include "platform/reflect/persistent_callbacks.h"
 #include "platform/ui/selectable.h"
 
@@ -11,6 +12,9 @@ public:
     CallbackList<> onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;
+
+    // Listeners of every button's click, called after the button's own onClick.
+    static CallbackList<Button&>& AnyClick();
 
     static void Reflect(TypeBuilder<Button>& t);
 };

@@ -2,12 +2,19 @@
 // button with its cross, and the level's three cameras cycled by the space key.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/app.h"
 #include "framework/core/module_registry.h"
 #include "game/camera_manager.h"
 #include "game/level_number_view.h"
 #include "game/sound_manager.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/sound_bank.h"
 #include "platform/camera/camera_brain.h"
+#include "platform/data/assets.h"
+#include "platform/data/data_root.h"
 #include "platform/input/input_injector.h"
 #include "platform/input/screen.h"
 #include "platform/settings/settings_store.h"
@@ -55,6 +62,50 @@ TEST_F(GameSceneTest, TheStartScreenShowsTheLevelTheSoundSwitchAndTheFollowCamer
         Frames(2);
     }
     EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(GameSceneTest, TheMusicAndClickSoundsPlayAndTheSoundSwitchMutesEverySource) {
+    engine::SilentAudioBackend& audio = *engine::Audio::Silent();
+    auto played = [&](const std::string& path) {
+        int n = 0;
+        for (const auto& p : audio.played()) n += p.path == path;
+        return n;
+    };
+    EXPECT_EQ(played("audio/music.clip.json"), 1) << "the music loop starts with the scene";
+    EXPECT_EQ(audio.masterVolume(), 1);
+
+    ASSERT_TRUE(engine::UiAutomation::Click("Canvas/SoundButton"));  // off
+    Frames(3);
+    EXPECT_EQ(played("audio/click.clip.json"), 1) << "a button clicks";
+    EXPECT_EQ(audio.masterVolume(), 0) << "every voice, the music included, is scaled by the listener";
+    ASSERT_TRUE(engine::UiAutomation::Click("Canvas/StartScreen/StartButton"));
+    Frames(3);
+    ASSERT_EQ(played("audio/click.clip.json"), 2);
+    EXPECT_EQ(audio.played().back().masterVolume, 0) << "sounds started while off start muted";
+    ASSERT_TRUE(engine::UiAutomation::Click("Canvas/SoundButton"));  // on again
+    Frames(3);
+    EXPECT_EQ(audio.masterVolume(), 1);
+}
+
+TEST_F(GameSceneTest, EveryShippedSoundRendersFromItsPatch) {
+    const std::filesystem::path folder = engine::DataRoot::Resolve("audio");
+    int clips = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(".clip.json")) continue;
+        SCOPED_TRACE(name);
+        auto* clip = engine::Assets::Load<engine::AudioClip>("audio/" + name);
+        ASSERT_NE(clip, nullptr);
+        const engine::RenderedSound* sound = engine::SoundBank::Find("audio/" + name);
+        ASSERT_NE(sound, nullptr);
+        EXPECT_GT(clip->length, 0.02f);
+        EXPECT_LT(clip->length, 10.0f);
+        int peak = 0;
+        for (int16_t s : sound->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_GT(peak, 3000) << "audible";
+        ++clips;
+    }
+    EXPECT_GE(clips, 11);
 }
 
 }  // namespace
