@@ -8,6 +8,13 @@
 #include "game/finish_line.h"
 #include "game/game_config.h"
 #include "game/gameplay_state.h"
+#include "game/gun/bullet.h"
+#include "game/gun/clock_manager_script.h"
+#include "game/gun/hour_script.h"
+#include "game/gun/minute_script.h"
+#include "game/gun/pin_manager.h"
+#include "game/gun/pin_script.h"
+#include "game/gun/shoot_manager.h"
 #include "game/input/runner_controller.h"
 #include "game/input/single_pointer_runner_input_handler.h"
 #include "game/level_number_view.h"
@@ -47,6 +54,14 @@ void RegisterGameTypes() {
     TypeRegistry::Register<AlwaysOpenMenu>();
     TypeRegistry::Register<EndingMenu>();
     TypeRegistry::Register<LevelNumberView>();
+    // The clock gun.
+    TypeRegistry::Register<ShootManager>();
+    TypeRegistry::Register<Bullet>();
+    TypeRegistry::Register<HourScript>();
+    TypeRegistry::Register<MinuteScript>();
+    TypeRegistry::Register<ClockManagerScript>();
+    TypeRegistry::Register<PinManager>();
+    TypeRegistry::Register<PinScript>();
     // Track pieces.
     TypeRegistry::Register<FinishLine>();
     // Camera and sound.
