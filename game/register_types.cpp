@@ -8,6 +8,14 @@
 #include "game/finish_line.h"
 #include "game/game_config.h"
 #include "game/gameplay_state.h"
+#include "game/gates/filling_gate.h"
+#include "game/gates/gate_sealer.h"
+#include "game/gates/hit_event_adapter.h"
+#include "game/gates/level_gate_script.h"
+#include "game/gates/minute_gate_script.h"
+#include "game/gates/pin_gate_script.h"
+#include "game/gates/upgrade_gate.h"
+#include "game/gates/upgrade_timer_script.h"
 #include "game/gun/bullet.h"
 #include "game/gun/clock_manager_script.h"
 #include "game/gun/hour_script.h"
@@ -25,6 +33,12 @@
 #include "game/player_collision_handler.h"
 #include "game/sound_manager.h"
 #include "game/states.h"
+#include "game/track/collectiable_clock_manager_script.h"
+#include "game/track/collectiable_clock_script.h"
+#include "game/track/collectible.h"
+#include "game/track/conveyor_belt.h"
+#include "game/track/filling_collectible.h"
+#include "game/track/material_offset_mover.h"
 #include "game/transform_horizontal_tilter.h"
 #include "game/treadmilll.h"
 #include "game/tutorial_state.h"
@@ -64,6 +78,21 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PinScript>();
     // Track pieces.
     TypeRegistry::Register<FinishLine>();
+    TypeRegistry::Register<CollectiableClockScript>();
+    TypeRegistry::Register<CollectiableClockManagerScript>();
+    TypeRegistry::Register<FillingCollectible>();
+    TypeRegistry::Register<ConveyorBelt>();
+    TypeRegistry::Register<MaterialOffsetMover>();
+    TypeRegistry::Register<Collectible>();
+    // Gates.
+    TypeRegistry::Register<MinuteGateScript>();
+    TypeRegistry::Register<PinGateScript>();
+    TypeRegistry::Register<LevelGateScript>();
+    TypeRegistry::Register<UpgradeTimerScript>();
+    TypeRegistry::Register<UpgradeGate>();
+    TypeRegistry::Register<GateSealer>();
+    TypeRegistry::Register<HitEventAdapter>();
+    TypeRegistry::Register<FillingGate>();
     // Camera and sound.
     TypeRegistry::Register<CameraManager>();
     TypeRegistry::Register<SoundManager>();

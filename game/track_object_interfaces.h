@@ -16,11 +16,4 @@ public:
     virtual void Collide() = 0;
 };
 
-// Reserved for pick-ups that want their own collection hook; nothing calls it yet.
-class ICollectible {
-public:
-    virtual ~ICollectible() = default;
-    virtual void OnCollected() = 0;
-};
-
 }  // namespace Tovrin::Game
