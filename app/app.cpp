@@ -32,6 +32,9 @@
 #if CLOCKRUN_HAS_GAME
 #include "game/register_types.h"
 #endif
+#if CLOCKRUN_HAS_UPGRADES
+#include "upgrades/register_types.h"
+#endif
 #if CLOCKRUN_HAS_OPS
 #include "ops/publisher_setup.h"
 #include "ops/register_types.h"
@@ -107,6 +110,9 @@ void RegisterAllTypes() {
     Tovrin::Karrow::Common::Snapshotting::RegisterSnapshottingTypes();
 #if CLOCKRUN_HAS_GAME
     Tovrin::Game::RegisterGameTypes();
+#endif
+#if CLOCKRUN_HAS_UPGRADES
+    Tovrin::Karrow::UpgradeSystem::RegisterUpgradeTypes();
 #endif
 #if CLOCKRUN_HAS_OPS
     Tovrin::Ops::RegisterOpsTypes();

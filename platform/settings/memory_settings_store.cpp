@@ -44,4 +44,19 @@ void MemorySettingsStore::DeleteAll() {
     values_.clear();
 }
 
+void MemorySettingsStore::Transaction(const std::function<void()>& writes) {
+    if (transactionDepth_ > 0) return writes();
+    // Nothing here outlives the process, so only an exception has anything to undo.
+    auto before = values_;
+    ++transactionDepth_;
+    try {
+        writes();
+    } catch (...) {
+        --transactionDepth_;
+        values_ = std::move(before);
+        throw;
+    }
+    --transactionDepth_;
+}
+
 }  // namespace engine

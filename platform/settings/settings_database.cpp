@@ -126,6 +126,39 @@ void SettingsDatabase::DeleteAll() {
                    ")");
 }
 
+void SettingsDatabase::Transaction(const std::function<void()>& writes) {
+    if (transactionDepth_ > 0) return writes();
+    if (!Execute("BEGIN IMMEDIATE")) {
+        // Each write is then its own commit: better than dropping them.
+        Log::Error("Settings: cannot start a transaction in " + path_ + " (" +
+                   SqliteMessage(connection_.get()) + "); its writes are stored one by one");
+        return writes();
+    }
+    failuresInTransaction_ = 0;
+    ++transactionDepth_;
+    try {
+        writes();
+    } catch (...) {
+        --transactionDepth_;
+        Execute("ROLLBACK");
+        throw;
+    }
+    --transactionDepth_;
+    if (failuresInTransaction_ > 0) {
+        Execute("ROLLBACK");
+        Log::Error("Settings: a transaction in " + path_ +
+                   " was undone: " + std::to_string(failuresInTransaction_) + " of its writes failed");
+    } else if (!Execute("COMMIT")) {
+        Log::Error("Settings: cannot commit a transaction in " + path_ + " (" +
+                   SqliteMessage(connection_.get()) + "); none of its writes are stored");
+        Execute("ROLLBACK");
+    }
+}
+
+bool SettingsDatabase::Execute(const char* sql) {
+    return sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 void SettingsDatabase::Save() {
     checkpointer_->CheckpointNow();
 }
@@ -156,7 +189,9 @@ void SettingsDatabase::Put(const std::string& key, const char* type, Bind bindVa
 
 void SettingsDatabase::Run(sqlite3_stmt* statement, const char* action, const std::string& key) {
     StatementUse use(statement);
-    if (sqlite3_step(statement) != SQLITE_DONE) ReportFailure(action, key);
+    if (sqlite3_step(statement) == SQLITE_DONE) return;
+    if (transactionDepth_ > 0) ++failuresInTransaction_;
+    ReportFailure(action, key);
 }
 
 void SettingsDatabase::ReportFailure(const char* action, const std::string& key) {

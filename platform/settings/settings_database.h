@@ -25,6 +25,8 @@ public:
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+    // BEGIN IMMEDIATE ... COMMIT around the writes; rolled back when one of them fails.
+    void Transaction(const std::function<void()>& writes) override;
     void Save() override;
 
     // Public for make_unique; use Open.
@@ -39,10 +41,14 @@ private:
     void Run(sqlite3_stmt* statement, const char* action, const std::string& key);
     bool Prepared() const;
     void ReportFailure(const char* action, const std::string& key);
+    // Runs a statement without results outside the prepared set (BEGIN, COMMIT, ROLLBACK).
+    bool Execute(const char* sql);
 
     std::string path_;
     SqliteConnection connection_;
     SqliteStatement get_, put_, has_, delete_, deleteAll_;
+    int transactionDepth_ = 0;
+    int failuresInTransaction_ = 0;
     std::unique_ptr<WalCheckpointer> checkpointer_;  // declared last: stopped before the rest closes
 };
 

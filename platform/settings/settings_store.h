@@ -2,6 +2,7 @@
 // The settings store: int, float and string values by key that survive between runs (progress,
 // options, counters). The game reaches the installed store through Settings::Store(); a file store
 // backs the real game and a memory store backs tests. Call it from the game thread.
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -24,6 +25,11 @@ public:
     virtual bool HasKey(const std::string& key) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
+    // Runs `writes` as one transaction: the writes it makes are stored together or not at all (a
+    // purchase's new stage and its spent coins). A crash or a kill before it returns keeps none of
+    // them; an exception out of `writes` undoes them and propagates. Reads inside see the writes so
+    // far. A transaction started inside another joins it and commits with the outer one.
+    virtual void Transaction(const std::function<void()>& writes) = 0;
     // Writes are durable without it; call it at a moment that may take a few milliseconds (a level
     // load, quit) to let the store tidy up, e.g. fold its journal into the file.
     virtual void Save() {}
@@ -40,9 +46,11 @@ public:
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+    void Transaction(const std::function<void()>& writes) override;
 
 private:
     std::unordered_map<std::string, std::variant<int, float, std::string>> values_;
+    int transactionDepth_ = 0;
 };
 
 // The file store, an SQLite database with a table of (key, type, value).
@@ -53,6 +61,8 @@ private:
 // or an OS crash can lose the writes made since the last checkpoint (each checkpoint syncs the WAL
 // and the file to disk) but cannot corrupt the file. FULL would sync every commit at about four times
 // the cost per write; losing the last moments of progress to a power cut is the accepted trade.
+//
+// A Transaction commits all of its writes at once.
 //
 // No frame hitches: SQLite's automatic checkpoint would run inside a writing call every few hundred
 // writes, so it is off. A background thread with its own connection checkpoints (PASSIVE, never
@@ -79,6 +89,7 @@ public:
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+    void Transaction(const std::function<void()>& writes) override;
     void Save() override;
 
     const std::string& Path() const { return path_; }

@@ -45,6 +45,9 @@ void SqliteSettingsStore::DeleteKey(const std::string& key) {
 void SqliteSettingsStore::DeleteAll() {
     backend_->DeleteAll();
 }
+void SqliteSettingsStore::Transaction(const std::function<void()>& writes) {
+    backend_->Transaction(writes);
+}
 void SqliteSettingsStore::Save() {
     backend_->Save();
 }

@@ -61,5 +61,37 @@ TEST_F(SettingsDurability, EveryWriteThatReturnedSurvivesAKill) {
     EXPECT_EQ(Log::CapturedCount(LogLevel::Warning) + Log::CapturedCount(LogLevel::Error), 0u);
 }
 
+// A kill between two writes of one transaction keeps neither; a transaction that returned is kept.
+TEST_F(SettingsDurability, AKillInsideATransactionKeepsNoneOfItsWrites) {
+    const std::string path = folder.File("settings.sqlite3");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = SqliteSettingsStore::Open(path);
+        if (!store->IsPersistent()) _exit(1);
+        store->SetInt("stage", 1);
+        store->SetFloat("coins", 300);
+        store->Transaction([&] {
+            store->SetFloat("coins", 100);
+            store->SetInt("stage", 2);
+        });
+        store->Transaction([&] {
+            store->SetInt("stage", 3);
+            raise(SIGKILL);
+            store->SetFloat("coins", -100);
+        });
+        _exit(2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer was not killed";
+
+    auto store = SqliteSettingsStore::Open(path);
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetInt("stage"), 2);
+    EXPECT_EQ(store->GetFloat("coins"), 100);
+    EXPECT_EQ(Log::CapturedCount(LogLevel::Warning) + Log::CapturedCount(LogLevel::Error), 0u);
+}
+
 }  // namespace
 }  // namespace engine::settings_test

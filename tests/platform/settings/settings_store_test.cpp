@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <variant>
 
 #include "platform/settings/settings_store.h"
@@ -155,6 +156,39 @@ TEST_P(EveryStore, SaveKeepsEverything) {
     store->Save();
     EXPECT_EQ(store->GetInt("level"), 4);
     EXPECT_EQ(store->GetString("name"), "ada");
+}
+
+TEST_P(EveryStore, ATransactionKeepsAllItsWritesOrNone) {
+    store->SetInt("stage", 1);
+    store->SetFloat("coins", 300);
+    store->SetInt("doomed", 1);
+    store->Transaction([&] {
+        store->SetInt("stage", 2);
+        store->Transaction([&] { store->SetFloat("coins", 100); });  // joins the outer one
+        EXPECT_EQ(store->GetInt("stage"), 2) << "reads inside see the writes so far";
+    });
+    EXPECT_EQ(store->GetInt("stage"), 2);
+    EXPECT_EQ(store->GetFloat("coins"), 100);
+
+    // An exception undoes every kind of write made inside, and goes on up.
+    EXPECT_THROW(store->Transaction([&] {
+        store->SetInt("stage", 3);
+        store->SetFloat("coins", -50);
+        store->SetString("fresh", "x");
+        store->DeleteKey("doomed");
+        throw std::runtime_error("listener failed");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(store->GetInt("stage"), 2);
+    EXPECT_EQ(store->GetFloat("coins"), 100);
+    EXPECT_FALSE(store->HasKey("fresh"));
+    EXPECT_TRUE(store->HasKey("doomed"));
+
+    // The store is usable afterwards, in and out of transactions.
+    store->Transaction([&] { store->SetInt("stage", 4); });
+    store->SetInt("after", 1);
+    EXPECT_EQ(store->GetInt("stage"), 4);
+    EXPECT_EQ(store->GetInt("after"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, EveryStore, ::testing::ValuesIn(kBackends),

@@ -1,0 +1,86 @@
+#include "upgrades/ui/resource_ui.h"
+
+#include "platform/reflect/reflect.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/text/format.h"
+#include "platform/tween/tweens.h"
+
+namespace Tovrin::Karrow::UpgradeSystem::UI {
+
+CLOCKRUN_DEFINE_OBJECT(ResourceUI)
+
+void ResourceUI::Reflect(engine::TypeBuilder<ResourceUI>& t) {
+    t.Field("resourceFormat", &ResourceUI::resourceFormat)
+        .Field("countDuration", &ResourceUI::countDuration)
+        .Field("fadeInDuration", &ResourceUI::fadeInDuration)
+        .Field("punchScaleDifference", &ResourceUI::punchScaleDifference)
+        .Field("resource", &ResourceUI::resource)
+        .Field("resourceText", &ResourceUI::resourceText)
+        .Field("animationOnEarnPoint", &ResourceUI::animationOnEarnPoint)
+        .Field("resourceIcon", &ResourceUI::resourceIcon);
+}
+
+void ResourceUI::Awake() {
+    rectTransform_ = GetComponent<engine::RectTransform>();
+}
+
+void ResourceUI::RecordInitialPosition() {
+    if (positionRecorded_) return;
+    // Lays the rect out first: before the first layout pass the transform is still at the origin.
+    if (rectTransform_) rectTransform_->worldRect();
+    initialPosition_ = transform().position();
+    positionRecorded_ = true;
+}
+
+void ResourceUI::OnEnable() {
+    RecordInitialPosition();
+    if (!resource) return;
+    SetValue(resource->GetValue());
+    resource->onResourceChanged.AddListener(this, &ResourceUI::OnResourceChanged);
+}
+
+void ResourceUI::Start() {
+    RecordInitialPosition();
+}
+
+void ResourceUI::OnDisable() {
+    if (resource) resource->onResourceChanged.RemoveListener(this, &ResourceUI::OnResourceChanged);
+}
+
+void ResourceUI::SetValue(float amount) {
+    if (resourceText) {
+        const bool infinite = resource && resource->isInfinity;
+        resourceText->SetText(infinite ? std::string(INFINITY_SYMBOL)
+                                       : engine::Format(resourceFormat, amount));
+    }
+    currentValueOnText_ = amount;
+}
+
+void ResourceUI::OnResourceChanged() {
+    if (!resource) return;
+    const float amount = resource->GetValue();
+    if (animationOnEarnPoint) {
+        animationOnEarnPoint->worldRect();
+        engine::Tweens::Sequence()
+            .SetTarget(transform())
+            .Append(engine::Tweens::Move(transform(), animationOnEarnPoint->transform().position(),
+                                         fadeInDuration))
+            .AppendInterval(countDuration)
+            .Append(engine::Tweens::Move(transform(), initialPosition_, fadeInDuration));
+    }
+    SetValue(amount);
+    if (!punchingTweenOn_ && resourceIcon) {
+        punchingTweenOn_ = true;
+        engine::Ref<ResourceUI> self(this);
+        engine::Tweens::PunchScale(resourceIcon->transform(), {punchScaleDifference, punchScaleDifference, 0},
+                                   1, 1, 0)
+            // On completion and on any kill, so a punch cut short does not block every later one.
+            .OnKill([self] {
+                if (self) self->punchingTweenOn_ = false;
+            });
+    }
+    previousValue_ = amount;
+}
+
+}  // namespace Tovrin::Karrow::UpgradeSystem::UI
