@@ -1,7 +1,6 @@
 #include "framework/core/analytics_events.h"
 
 #include <iostream>
-#include <stdexcept>
 
 #include "framework/core/event_bus.h"
 
@@ -11,12 +10,14 @@ void ConfigurableEvent::Send(const std::string& title, const std::vector<AnyValu
     std::map<std::string, AnyValue> parameters;
     for (size_t i = 0; i < parameterDefinitions.size(); i += 2) {
         const std::string* name = std::get_if<std::string>(&parameterDefinitions[i]);
-        if (i + 1 >= parameterDefinitions.size() || !name || !HasValue(parameterDefinitions[i + 1])) {
+        // A name given twice is a broken pair too: the first value stays.
+        const bool valid = i + 1 < parameterDefinitions.size() && name &&
+                           HasValue(parameterDefinitions[i + 1]) && !parameters.contains(*name);
+        if (!valid) {
             std::cout << "ConfigurableEvent: Invalid argument pair." << std::endl;
             continue;
         }
-        if (!parameters.emplace(*name, parameterDefinitions[i + 1]).second)
-            throw std::invalid_argument("An item with the same key has already been added. Key: " + *name);
+        parameters.emplace(*name, parameterDefinitions[i + 1]);
     }
     EventBus<ConfigurableEvent>::Emit(nullptr, ConfigurableEvent(title, std::move(parameters)));
 }

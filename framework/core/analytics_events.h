@@ -19,8 +19,8 @@ struct ConfigurableEvent {
         : title(std::move(title)), parameters(std::move(parameters)) {}
 
     // Pairs up (name, value, name, value...) and emits the event with no sender. A pair whose name
-    // is not text or whose value is missing writes "ConfigurableEvent: Invalid argument pair." to
-    // the console (not the log) and is skipped; a name given twice throws std::invalid_argument.
+    // is not text, whose value is missing or whose name was given before writes
+    // "ConfigurableEvent: Invalid argument pair." to the console (not the log) and is skipped.
     static void Send(const std::string& title, const std::vector<AnyValue>& parameterDefinitions);
 
     static void Describe(const ConfigurableEvent& e, ObjectSummary& s) {

@@ -69,8 +69,14 @@ TEST_F(ConfigurableEventTest, SendPairsNamesWithValuesAndSkipsBrokenPairs) {
               "ConfigurableEvent: Invalid argument pair.\nConfigurableEvent: Invalid argument pair.\n"
               "ConfigurableEvent: Invalid argument pair.\n");
     EXPECT_FALSE(Logged(engine::LogLevel::Info, "Invalid argument pair"));
-    EXPECT_THROW(ConfigurableEvent::Send("twice", {std::string("n"), 1, std::string("n"), 2}),
-                 std::invalid_argument);
+}
+
+TEST_F(ConfigurableEventTest, ANameGivenTwiceSkipsTheSecondPairWithTheInvalidPairLine) {
+    testing::internal::CaptureStdout();
+    ConfigurableEvent::Send("twice", {std::string("n"), 1, std::string("n"), 2, std::string("m"), 3});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ConfigurableEvent: Invalid argument pair.\n");
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].parameters, (std::map<std::string, AnyValue>{{"n", 1}, {"m", 3}}));
 }
 
 TEST_F(ConfigurableEventTest, AQueryEventCarriesTheListenersAnswerBack) {
