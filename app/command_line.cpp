@@ -44,6 +44,7 @@ const char* Usage() {
            "  --screen WxH           window or virtual screen size (default 540x960)\n"
            "  --dpi N                screen dots per inch\n"
            "  --help                 this text\n"
+           "  --version              print the version (clockrun X.Y.Z) and exit\n"
            "\n"
            "  In the window F12 saves a screenshot (in --save-dir, else the current folder).\n"
            "\n"
@@ -84,6 +85,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         std::string_view v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            if (!flag(o.version)) return fail("--version takes no value");
         } else if (arg == "--headless") {
             if (!flag(o.headless)) return fail("--headless takes no value");
         } else if (arg == "--autoplay") {

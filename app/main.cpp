@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/presentation.h"
+#include "platform/core/app_facts.h"
 
 int main(int argc, char** argv) {
     app::ParseResult parsed = app::ParseCommandLine(argc, argv);
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.help) {
         std::fputs(app::Usage(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("clockrun %s\n", engine::AppFacts::version().c_str());
         return 0;
     }
     // For scripts: 0 when this build has a window (whether a display is there is theirs to check).

@@ -17,7 +17,8 @@ AnimationSystem* AnimationSystem::Find() {
 
 void AnimationSystem::Animate() {
     list_.ForEach([](Animator& a) {
-        Engine::Guard([&] { a.Advance(a.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); });
+        Guard(&a, "Animator update",
+              [&] { a.Advance(a.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); });
     });
 }
 

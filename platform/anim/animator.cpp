@@ -362,7 +362,8 @@ void Animator::FireEvents(double from, double to) {
                 Component* c = r.Get();
                 if (!c) continue;
                 const MethodInfo* m = c->GetType().FindMethod(e.function);
-                Engine::Guard([&] { m->invoke(*c, m->arity ? MethodArg(e.parameter) : MethodArg()); });
+                Guard(c, "animation event \"" + e.function + "\"",
+                      [&] { m->invoke(*c, m->arity ? MethodArg(e.parameter) : MethodArg()); });
             }
             if (!isActiveAndEnabled() || state_ != state) return;
         }

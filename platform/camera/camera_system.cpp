@@ -24,10 +24,10 @@ void CameraSystem::UpdateIfNeeded() {
 void CameraSystem::UpdateCameras() {
     updatedFrame_ = Time::frameCount();
     const float dt = Time::deltaTime();
-    cameras_.ForEach([dt](VirtualCamera& c) { Engine::Guard([&] { c.UpdateFraming(dt); }); });
+    cameras_.ForEach([dt](VirtualCamera& c) { Guard(&c, "camera framing", [&] { c.UpdateFraming(dt); }); });
     brains_.ForEach([](CameraBrain& b) {
-        Engine::Guard(
-            [&] { b.UpdateBrain(b.ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime()); });
+        Guard(&b, "camera brain update",
+              [&] { b.UpdateBrain(b.ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime()); });
     });
 }
 

@@ -17,7 +17,7 @@ ParticleSimulation* ParticleSimulation::Find() {
 
 void ParticleSimulation::Animate() {
     const float dt = Time::deltaTime();
-    list_.ForEach([dt](ParticleSystem& p) { Engine::Guard([&] { p.Simulate(dt); }); });
+    list_.ForEach([dt](ParticleSystem& p) { Guard(&p, "ParticleSystem update", [&] { p.Simulate(dt); }); });
 }
 
 }  // namespace engine

@@ -378,7 +378,8 @@ void PhysicsSystem::Deliver(TriggerPhase phase, const Ref<Collider>& self, const
         if (!partner) return;
         Component* c = receiver.Get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        Engine::Guard([&] { Collider::Send(phase, *c, *partner); });
+        static constexpr const char* kSites[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+        Guard(c, kSites[static_cast<int>(phase)], [&] { Collider::Send(phase, *c, *partner); });
     }
 }
 

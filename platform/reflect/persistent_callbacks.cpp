@@ -4,7 +4,7 @@
 
 #include "platform/reflect/reflect.h"
 #include "platform/reflect/type_registry.h"
-#include "platform/runtime/engine.h"
+#include "platform/runtime/fault_guard.h"
 #include "platform/scene/game_object.h"
 
 namespace engine::detail {
@@ -70,13 +70,7 @@ void InvokePersistent(const PersistentCall& call, const MethodArg& eventArgument
     if (!target || !call.resolved || target->IsDestroyRequested()) return;
     const MethodArg& argument =
         std::holds_alternative<std::monostate>(call.argument) ? eventArgument : call.argument;
-    try {
-        call.resolved->invoke(*target, argument);
-    } catch (const std::exception& e) {
-        ReportListenerFailure(e.what());
-    } catch (...) {
-        ReportListenerFailure("unknown exception");
-    }
+    Guard(target, call.method, [&] { call.resolved->invoke(*target, argument); });
 }
 
 void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& json, LoadContext& ctx,
@@ -177,7 +171,7 @@ PersistentCall MakePersistentCall(Object& target, std::string type, std::string 
 }
 
 void ReportListenerFailure(const char* what) {
-    LogUncaught(what);
+    ReportFault(GuardFrame{nullptr, 0, nullptr}, "a listener", what);
 }
 
 }  // namespace engine::detail

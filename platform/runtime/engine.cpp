@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/runtime/fault_guard.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene_manager.h"
 
@@ -11,8 +12,6 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 }  // namespace
-
-void LogUncaught(const char* what) { Log::Error(what); }
 
 struct Engine::RoutineEntry {
     RoutineId id;
@@ -79,11 +78,11 @@ void Engine::Frame(float realDelta) {
     ForEachSystem(&EngineSystem::Input);
     RunStarts();
     RunFixedSteps();
-    ForEachLive(&Component::Update);
+    ForEachLive(&Component::Update, "Update");
     ResumeRoutines(false);
     RunInvokes();
     ForEachSystem(&EngineSystem::Animate);
-    ForEachLive(&Component::LateUpdate);
+    ForEachLive(&Component::LateUpdate, "LateUpdate");
     ForEachSystem(&EngineSystem::Present);
     DestroyPending();
     scenes_->ProcessPending();
@@ -114,7 +113,7 @@ void Engine::RunStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
-            Guard([&] { c->Start(); });
+            engine::Guard(c, "Start", [&] { c->Start(); });
         }
     }
 }
@@ -129,7 +128,7 @@ void Engine::RunFixedSteps() {
         t.inFixedStep = true;
         ++fixedSteps_;
         inFixedCallbacks_ = true;
-        ForEachLive(&Component::FixedUpdate);
+        ForEachLive(&Component::FixedUpdate, "FixedUpdate");
         inFixedCallbacks_ = false;
         ForEachSystem(&EngineSystem::FixedStep);
         ResumeRoutines(true);
@@ -137,12 +136,12 @@ void Engine::RunFixedSteps() {
     }
 }
 
-void Engine::ForEachLive(void (Component::*callback)()) {
+void Engine::ForEachLive(void (Component::*callback)(), const char* site) {
     ++iterating_;
     for (size_t i = 0, n = live_.size(); i < n; ++i) {
         Component* c = live_[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        Guard([&] { (c->*callback)(); });
+        engine::Guard(c, site, [&] { (c->*callback)(); });
     }
     --iterating_;
     CompactLive();
@@ -182,12 +181,12 @@ void Engine::ActivateComponent(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         Register(c);
-        Guard([&] { c.Awake(); });
+        engine::Guard(&c, "Awake", [&] { c.Awake(); });
         if (!alive || c.destroyed_ || !c.gameObject_->activeInHierarchy()) return;
     }
     if (c.enabled_ && !c.enableCalled_) {
         c.enableCalled_ = true;
-        Guard([&] { c.OnEnable(); });
+        engine::Guard(&c, "OnEnable", [&] { c.OnEnable(); });
         if (!alive || c.destroyed_) return;
     }
     if (c.enabled_ && !c.started_) QueueStart(c);
@@ -196,7 +195,7 @@ void Engine::ActivateComponent(Component& c) {
 void Engine::DeactivateComponent(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
-    Guard([&] { c.OnDisable(); });
+    engine::Guard(&c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void Engine::QueueStart(Component& c) {
@@ -264,10 +263,10 @@ void Engine::DestroyNow(Object* object) {
 void Engine::DestroyComponent(Component& c, bool disable) {
     if (c.destroyed_) return;
     if (disable) {
-        Guard([&] { c.OnHostDeactivated(); });
+        engine::Guard(&c, "OnHostDeactivated", [&] { c.OnHostDeactivated(); });
         DeactivateComponent(c);
     }
-    if (c.awoken_) Guard([&] { c.OnDestroy(); });
+    if (c.awoken_) engine::Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
     c.destroyed_ = true;
     Unregister(c);
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
@@ -298,7 +297,7 @@ void Engine::DestroyGameObject(GameObject& object) {
         for (const auto& c : o->components()) components.emplace_back(c.get());
     for (auto& c : components)
         if (c) {
-            Guard([&] { c->OnHostDeactivated(); });
+            engine::Guard(c.Get(), "OnHostDeactivated", [&] { c->OnHostDeactivated(); });
             if (c) DeactivateComponent(*c);
         }
     for (auto& c : components)
@@ -388,13 +387,7 @@ void Engine::Resume(RoutineEntry& entry) {
     entry.waitFrame = Time::frameCount();
     entry.waitFixedStep = fixedSteps_ + (inFixedCallbacks_ ? 0 : 1);
     if (promise.exception) {
-        try {
-            std::rethrow_exception(promise.exception);
-        } catch (const std::exception& e) {
-            LogUncaught(e.what());
-        } catch (...) {
-            LogUncaught("unknown exception in a routine");
-        }
+        engine::Guard(entry.host.Get(), "a routine", [&] { std::rethrow_exception(promise.exception); });
         entry.finished = true;
     }
     if (promise.done) entry.finished = true;
@@ -504,7 +497,7 @@ void Engine::RunInvokes() {
         if (invokes_[i].rate > 0) invokes_[i].due += invokes_[i].rate;
         else invokes_[i].cancelled = true;
         if (const MethodInfo* m = host->GetType().FindMethod(method))
-            Guard([&] { m->invoke(*host, MethodArg{}); });
+            engine::Guard(host, "Invoke(\"" + method + "\")", [&] { m->invoke(*host, MethodArg{}); });
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
 }

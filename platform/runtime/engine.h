@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/math/math.h"
+#include "platform/runtime/fault_guard.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
@@ -109,9 +110,12 @@ public:
     // Starts a routine awaited by the one being resumed; false when it already finished.
     bool StartNested(Routine routine, RoutineId& childId);
 
-    // Calls one lifecycle callback, logging instead of propagating an exception.
+    // Calls a callback that belongs to no component, containing its exceptions (fault_guard.h;
+    // calls into a component use engine::Guard with the component and the call site).
     template <typename F>
-    static void Guard(F&& call);
+    static void Guard(F&& call) {
+        engine::Guard(nullptr, "an engine callback", call);
+    }
 
 private:
     struct RoutineEntry;
@@ -122,7 +126,7 @@ private:
                             const std::function<void(Transform&)>& place);
     void ForEachSystem(void (EngineSystem::*phase)());
     void RunFixedSteps();
-    void ForEachLive(void (Component::*callback)());
+    void ForEachLive(void (Component::*callback)(), const char* site);
     void ResumeRoutines(bool fixedStep);
     void RunInvokes();
     void DestroyPending();
@@ -151,19 +155,6 @@ private:
     int resumeDepth_ = 0;
     double fixedAccumulator_ = 0;
 };
-
-void LogUncaught(const char* what);
-
-template <typename F>
-void Engine::Guard(F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        LogUncaught(e.what());
-    } catch (...) {
-        LogUncaught("unknown exception");
-    }
-}
 
 // The usual free functions of game code.
 inline void Destroy(Object* object, float delay = 0) { Engine::Get().Destroy(object, delay); }

@@ -82,7 +82,7 @@ void GameObject::HierarchyChanged() {
         if (nowActive) {
             engine.ActivateComponent(*c);
         } else {
-            Engine::Guard([&] { c->OnHostDeactivated(); });
+            Guard(c.Get(), "OnHostDeactivated", [&] { c->OnHostDeactivated(); });
             if (c) engine.DeactivateComponent(*c);
         }
     }

@@ -1,6 +1,7 @@
 #include "platform/scene/object.h"
 
 #include "platform/reflect/reflect.h"
+#include "platform/runtime/fault_guard.h"
 
 namespace engine {
 namespace {
@@ -14,7 +15,11 @@ Object::Object() : instanceId_(NextInstanceId()), liveness_(std::make_shared<det
     liveness_->object = this;
 }
 
-Object::~Object() { liveness_->object = nullptr; }
+Object::~Object() {
+    liveness_->object = nullptr;
+    for (detail::GuardFrame* f = detail::g_guardTop; f; f = f->outer)
+        if (f->owner == this) f->owner = nullptr;
+}
 
 template <>
 const TypeInfo& TypeOf<Object>() {

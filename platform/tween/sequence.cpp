@@ -115,7 +115,7 @@ void Sequence::Drive(float from, float to) {
         for (size_t i = 0; i < items_.size() && IsActive(); ++i) {
             Item& item = items_[i];
             if (item.callback) {
-                if (from < item.at && item.at <= to) Fire(item.callback);
+                if (from < item.at && item.at <= to) Fire(item.callback, "sequence callback");
                 continue;
             }
             Tween& child = *item.tween;
@@ -128,7 +128,7 @@ void Sequence::Drive(float from, float to) {
     for (size_t i = items_.size(); i-- > 0 && IsActive();) {
         Item& item = items_[i];
         if (item.callback) {
-            if (to <= item.at && item.at < from) Fire(item.callback);
+            if (to <= item.at && item.at < from) Fire(item.callback, "sequence callback");
             continue;
         }
         Tween& child = *item.tween;

@@ -53,8 +53,10 @@ float Tween::Duration(bool includeLoops) const {
     return duration_ * static_cast<float>(loops_);
 }
 
-void Tween::Fire(const std::function<void()>& fn) {
-    if (fn) Engine::Guard(fn);
+void Tween::Fire(const std::function<void()>& fn, const char* site) const {
+    if (!fn) return;
+    const Object* owner = target_.ref.Get();
+    Guard(owner ? owner : subject_.ref.Get(), site, fn);
 }
 
 float Tween::EaseAt(float t) const {
@@ -94,7 +96,7 @@ void Tween::Goto(double elapsed, bool toEnd) {
         started_ = true;
         if (!Startup()) return EndQuietly();
         if (speedBased_) ResolveSpeed();
-        Fire(onStart_);
+        Fire(onStart_, "tween OnStart");
         if (killed_) return;
     }
 
@@ -126,13 +128,13 @@ void Tween::Goto(double elapsed, bool toEnd) {
     const bool backwards = loopType_ == LoopType::Yoyo && loop % 2 == 1;
     Render(loop, EaseAt(backwards ? 1.0f - ratio : ratio));
     if (killed_) return;
-    Fire(onUpdate_);
+    Fire(onUpdate_, "tween OnUpdate");
     if (killed_) return;
     if (completedLoops_ > loopsBefore) {
-        Fire(onStepComplete_);
+        Fire(onStepComplete_, "tween OnStepComplete");
         if (killed_) return;
     }
-    if (complete_ && !wasComplete) Fire(onComplete_);
+    if (complete_ && !wasComplete) Fire(onComplete_, "tween OnComplete");
 }
 
 void Tween::GotoNested(double slotTime) {
@@ -164,7 +166,7 @@ void Tween::Kill(bool complete) {
     }
     killed_ = true;
     OnEnded();
-    Fire(onKill_);
+    Fire(onKill_, "tween OnKill");
 }
 
 void Tween::Complete() {

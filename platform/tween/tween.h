@@ -102,7 +102,8 @@ protected:
     LoopType loopType() const { return loopType_; }
     bool started() const { return started_; }
     float EaseAt(float t) const;
-    static void Fire(const std::function<void()>& fn);
+    // Calls a callback with its faults contained, reported against the target (or the subject).
+    void Fire(const std::function<void()>& fn, const char* site) const;
 
     float duration_;
 

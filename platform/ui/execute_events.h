@@ -3,6 +3,7 @@
 // component of the object that implements the handler interface; ExecuteHierarchy does it on the
 // nearest object, from `object` up through its parents, that has one. Each call is guarded.
 #include "platform/runtime/engine.h"
+#include "platform/runtime/fault_guard.h"
 #include "platform/scene/game_object.h"
 
 namespace engine::ui {
@@ -34,7 +35,7 @@ bool Execute(GameObject* object, Call&& call) {
         auto* handler = dynamic_cast<Handler*>(c);
         if (!handler || !c->isActiveAndEnabled()) continue;
         any = true;
-        Engine::Guard([&] { call(*handler); });
+        Guard(c, Handler::kEventName, [&] { call(*handler); });
     }
     return any;
 }

@@ -43,57 +43,68 @@ private:
 
 class IPointerEnterHandler {
 public:
+    static constexpr const char* kEventName = "OnPointerEnter";
     virtual ~IPointerEnterHandler() = default;
     virtual void OnPointerEnter(PointerEventData& eventData) = 0;
 };
 class IPointerExitHandler {
 public:
+    static constexpr const char* kEventName = "OnPointerExit";
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(PointerEventData& eventData) = 0;
 };
 class IPointerDownHandler {
 public:
+    static constexpr const char* kEventName = "OnPointerDown";
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& eventData) = 0;
 };
 class IPointerUpHandler {
 public:
+    static constexpr const char* kEventName = "OnPointerUp";
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& eventData) = 0;
 };
 class IPointerClickHandler {
 public:
+    static constexpr const char* kEventName = "OnPointerClick";
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 class IBeginDragHandler {
 public:
+    static constexpr const char* kEventName = "OnBeginDrag";
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& eventData) = 0;
 };
 class IDragHandler {
 public:
+    static constexpr const char* kEventName = "OnDrag";
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 class IEndDragHandler {
 public:
+    static constexpr const char* kEventName = "OnEndDrag";
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 class ISelectHandler {
 public:
+    static constexpr const char* kEventName = "OnSelect";
     virtual ~ISelectHandler() = default;
     virtual void OnSelect() = 0;
 };
 class IDeselectHandler {
 public:
+    static constexpr const char* kEventName = "OnDeselect";
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect() = 0;
 };
 // Keys and typed text go to the selected object, in the order they happened.
 class ITextInputHandler {
 public:
+    static constexpr const char* kEventName = "text input";
     virtual ~ITextInputHandler() = default;
     virtual void OnKeyDown(KeyCode key) = 0;
     virtual void OnTextInput(std::string_view utf8) = 0;

@@ -25,6 +25,7 @@ check() {  # check NAME EXPECTED_CODE PATTERN -- ARGS...
 }
 
 check help 0 "usage: clockrun" -- --help
+check version 0 "^clockrun [0-9]+\.[0-9]+\.[0-9]+$" -- --version
 check unknown-option 2 "unknown option --bogus" -- --bogus
 check bad-number 2 "--frames needs" -- --headless --frames ten
 check bad-screen 2 "--screen needs" -- --screen 12

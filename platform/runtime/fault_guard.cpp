@@ -1,0 +1,66 @@
+#include "platform/runtime/fault_guard.h"
+
+#include <set>
+#include <utility>
+
+#include "platform/core/log.h"
+#include "platform/core/static_reset.h"
+#include "platform/data/asset.h"
+#include "platform/scene/game_object.h"
+
+namespace engine {
+namespace {
+
+struct FaultState {
+    std::set<std::pair<int, std::string>> reported;  // (owner instance id, site)
+    long count = 0;
+};
+
+FaultState& State() {
+    static FaultState state;
+    static const bool registered = (StaticReset::Register([] { state = FaultState{}; }), true);
+    (void)registered;
+    return state;
+}
+
+}  // namespace
+
+std::string PathOf(const Object& object) {
+    const GameObject* go = dynamic_cast<const GameObject*>(&object);
+    if (const auto* c = dynamic_cast<const Component*>(&object)) go = &c->gameObject();
+    if (go) {
+        std::string path = go->name();
+        for (const Transform* t = go->transform().parent(); t; t = t->parent())
+            path = t->gameObject().name() + "/" + path;
+        return path;
+    }
+    if (const auto* asset = dynamic_cast<const Asset*>(&object); asset && !asset->assetPath().empty())
+        return asset->assetPath();
+    return object.name();
+}
+
+long ContainedFaultCount() {
+    return State().count;
+}
+
+namespace detail {
+
+void ReportFault(const GuardFrame& frame, std::string_view site, const char* message) {
+    FaultState& state = State();
+    ++state.count;
+    std::string line = "Uncaught exception in ";
+    line += site;
+    if (frame.ownerId) {
+        if (!state.reported.emplace(frame.ownerId, std::string(site)).second) return;
+        if (frame.owner)
+            line += " of " + frame.owner->GetType().name + " on \"" + PathOf(*frame.owner) + "\"";
+        else
+            line += " of an object destroyed during the call";
+    }
+    line += ": ";
+    line += message;
+    Log::Error(line);
+}
+
+}  // namespace detail
+}  // namespace engine
