@@ -4,6 +4,7 @@
 #include "game/camera_manager.h"
 #include "game/ending_state.h"
 #include "game/feel/game_sounds.h"
+#include "game/feel/level_theme.h"
 #include "game/feel/sound_cue.h"
 #include "game/finish_line.h"
 #include "game/game_config.h"
@@ -99,6 +100,8 @@ void RegisterGameTypes() {
     // Game feel: sounds, reactions, juice.
     TypeRegistry::Register<GameSounds>();
     TypeRegistry::Register<SoundCue>();
+    TypeRegistry::Register<LevelTheme>();
+    TypeRegistry::Register<ThemedLevel>();
 }
 
 }  // namespace Tovrin::Game

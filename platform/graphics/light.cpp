@@ -13,7 +13,8 @@ void Light::Reflect(TypeBuilder<Light>& t) {
         .Field("intensity", &Light::intensity)
         .Field("ambientColor", &Light::ambientColor)
         .Field("shadowStrength", &Light::shadowStrength)
-        .Field("shadowDistance", &Light::shadowDistance);
+        .Field("shadowDistance", &Light::shadowDistance)
+        .Field("exposure", &Light::exposure);
 }
 
 void Fog::Reflect(TypeBuilder<Fog>& t) {
@@ -30,6 +31,7 @@ LightData Light::ToData() const {
     d.ambient = ambientColor;
     d.shadowStrength = shadowStrength;
     d.shadowDistance = shadowDistance;
+    d.exposure = exposure;
     return d;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The scene's directional light: it shines along its object's forward axis. It also carries the
-// scene's ambient colour (the light that reaches surfaces facing away from it), and the shadows.
+// scene's ambient colour (the light that reaches surfaces facing away from it), the shadows and
+// the exposure of lit colours.
 #include "platform/math/math.h"
 #include "platform/render/render_frame.h"
 #include "platform/scene/component.h"
@@ -15,6 +16,7 @@ public:
     Color ambientColor{0.46f, 0.5f, 0.58f, 1};
     float shadowStrength = 0.55f;
     float shadowDistance = 45;
+    float exposure = 1;  // scales lit colours before the highlight roll-off
 
     LightData ToData() const;
 

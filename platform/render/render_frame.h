@@ -98,7 +98,9 @@ struct CameraView {
 };
 
 // One directional light. `direction` is the way the light travels (world space). Shadows darken
-// lit surfaces by up to shadowStrength and reach shadowDistance units from the camera.
+// lit surfaces by up to shadowStrength and reach shadowDistance units from the camera. Lit colours
+// are scaled by exposure, then rolled off above a knee so that bright surfaces keep their hue
+// instead of clipping to white.
 struct LightData {
     Vector3 direction{0.35f, -1.0f, 0.45f};
     Color color{1, 0.97f, 0.92f, 1};
@@ -106,6 +108,7 @@ struct LightData {
     Color ambient{0.46f, 0.5f, 0.58f, 1};
     float shadowStrength = 0.55f;
     float shadowDistance = 45;
+    float exposure = 1;
 };
 
 // Linear distance fog. When enabled the sky also fades from clearColor overhead to the fog colour

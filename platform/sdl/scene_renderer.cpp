@@ -138,7 +138,8 @@ bool SceneRenderer::Init(int shadowMapSize, std::string* error) {
              p.Uniform("uShadowTexel"),
              p.Uniform("uShadowDistance"),
              p.Uniform("uFogColor"),
-             p.Uniform("uFogRange")};
+             p.Uniform("uFogRange"),
+             p.Uniform("uExposure")};
     p.Use();
     glUniform1i(mesh_.baseMap, 0);
     glUniform1i(mesh_.emissionMap, 1);
@@ -308,6 +309,7 @@ void SceneRenderer::DrawMeshes(const FrameContext& context, const std::vector<co
     SetVector3(mesh_.toLight, toLight.SqrMagnitude() > 0 ? toLight : Vector3::Up());
     SetColor3(mesh_.lightColor, frame.light.color * frame.light.intensity);
     SetColor3(mesh_.ambient, frame.light.ambient);
+    glUniform1f(mesh_.exposure, frame.light.exposure);
     SetVector3(mesh_.cameraPosition, context.cameraPosition);
     glUniform1f(mesh_.shadowStrength, context.shadows ? Mathf::Clamp01(frame.light.shadowStrength) : 0.0f);
     glUniform1f(mesh_.shadowTexel,

@@ -42,7 +42,7 @@ private:
         GLint model, normalMatrix, viewProjection, shadowMatrix, shadowNormalOffset;
         GLint baseColor, baseMap, baseMapTilingOffset, emissionMap, emissionOffset, emissionColor;
         GLint unlit, receiveShadow, toLight, lightColor, ambient, cameraPosition;
-        GLint shadowMap, shadowStrength, shadowTexel, shadowDistance, fogColor, fogRange;
+        GLint shadowMap, shadowStrength, shadowTexel, shadowDistance, fogColor, fogRange, exposure;
     };
     struct FrameContext;
 

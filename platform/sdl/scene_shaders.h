@@ -1,7 +1,8 @@
 #pragma once
 // GLSL bodies for the 3D passes, written to the GLES 3.0 subset; GlProgram prepends the version
 // line. Lighting: hemispheric ambient plus one directional light (Lambert and a soft Blinn-Phong
-// highlight), a 2x2-tap filtered shadow map, then emission and linear distance fog.
+// highlight), a 2x2-tap filtered shadow map, exposure with a soft roll-off of highlights (no
+// colour clips to white), then emission and linear distance fog.
 
 namespace engine::sdl::shaders {
 
@@ -53,7 +54,17 @@ uniform float uShadowTexel;
 uniform float uShadowDistance;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform float uExposure;
 out vec4 fragColor;
+
+// Identity below the knee; above it each channel eases towards 1 and never reaches it, so a sunlit
+// light colour keeps its hue and its shading instead of flattening into white.
+vec3 RollOff(vec3 c) {
+    const float knee = 0.72;
+    vec3 over = max(c - knee, 0.0);
+    vec3 rolled = knee + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
+    return mix(c, rolled, step(knee, c));
+}
 
 float Shadow(float distanceToCamera) {
     vec3 p = vShadowPosition;
@@ -81,6 +92,7 @@ void main() {
         // Surfaces facing the sky take a little more ambient than those facing the ground.
         vec3 ambient = uAmbient * (0.82 + 0.18 * normal.y);
         color = base.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * highlight * shadow;
+        color = RollOff(color * uExposure);
     }
     color += uEmissionColor * texture(uEmissionMap, uv + uEmissionOffset).rgb;
     float fog = clamp((uFogRange.y - distanceToCamera) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
