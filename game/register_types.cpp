@@ -26,6 +26,7 @@
 #include "game/gun/shoot_manager.h"
 #include "game/input/runner_controller.h"
 #include "game/input/single_pointer_runner_input_handler.h"
+#include "game/interaction_event_adapter.h"
 #include "game/level_number_view.h"
 #include "game/menus.h"
 #include "game/move_forward.h"
@@ -79,6 +80,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PinScript>();
     // Track pieces.
     TypeRegistry::Register<FinishLine>();
+    TypeRegistry::Register<InteractionEventAdapter>();
     TypeRegistry::Register<CollectiableClockScript>();
     TypeRegistry::Register<CollectiableClockManagerScript>();
     TypeRegistry::Register<FillingCollectible>();

@@ -1,0 +1,87 @@
+// The clock gun on the real runner in the real first level, played by the bot: bullets leave the
+// fire point, fly down the track and are gone by the end of their range.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "framework/core/module_registry.h"
+#include "framework/core/register_types.h"
+#include "framework/flow/register_types.h"
+#include "framework/levels/register_types.h"
+#include "game/gun/bullet.h"
+#include "game/gun/pin_manager.h"
+#include "game/gun/shoot_manager.h"
+#include "game/register_types.h"
+#include "platform/input/screen.h"
+#include "tests/support/engine_fixture.h"
+#include "tools/autoplay/autoplayer.h"
+#include "tools/autoplay/level_progress.h"
+
+namespace tools::autoplay {
+namespace {
+
+using engine::Vector3;
+
+class GunInLevelTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Tovrin::Karrow::Common::RegisterFrameworkCoreTypes();
+        Tovrin::Karrow::Common::RegisterFlowTypes();
+        Tovrin::Karrow::Common::LevelManagement::RegisterLevelTypes();
+        Tovrin::Game::RegisterGameTypes();
+        engine::Screen::Set(1080, 1920, 400);
+        Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
+        Autoplayer::Install(engine());
+        engine().scenes().LoadSceneImmediate("scenes/Game.scene.json");
+    }
+};
+
+TEST_F(GunInLevelTest, TheBotsRunFiresBulletsFromTheFirePointDownTheTrackToTheirRange) {
+    struct Flight {
+        engine::Ref<engine::GameObject> bullet;
+        Vector3 firstSeen, lastSeen, firePointAtShot;
+        int frame = 0;
+    };
+    std::map<int, Flight> flights;
+    LevelProgress progress(1);
+    Tovrin::Game::ShootManager* gun = nullptr;
+    int frame = 0;
+    for (; frame < 90 * 60 && !progress.limitReached(); ++frame) {
+        Frames(1);
+        if (!gun) gun = engine::FindObjectOfType<Tovrin::Game::ShootManager>();
+        if (!gun) continue;
+        for (auto* b : engine::FindObjectsOfType<Tovrin::Game::Bullet>()) {
+            auto [it, isNew] = flights.try_emplace(b->GetInstanceID());
+            if (isNew)
+                it->second = {
+                    &b->gameObject(), b->transform().position(), {}, gun->firePoint->position(), frame};
+            it->second.lastSeen = b->transform().position();
+        }
+    }
+    ASSERT_TRUE(progress.limitReached());
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->GetComponent<Tovrin::Game::PinManager>()->GunVisualNum, 0);
+    EXPECT_GT(flights.size(), 26u * 3) << "a few bullets a second over a run of about 26 seconds";
+
+    const float step = gun->bulletSpeed / 60.0f;
+    int fullRange = 0;
+    int landed = 0;
+    for (const auto& [id, f] : flights) {
+        // The gun fires on past the finish line: the last shots are still in the air.
+        if (frame - f.frame < 60) continue;
+        ++landed;
+        // Seen first after the frame of the shot: its first step is flown, and the runner moved on.
+        EXPECT_LT(Vector3::Distance(f.firstSeen, f.firePointAtShot), 2 * step) << "bullet " << id;
+        EXPECT_FALSE(f.bullet.Alive()) << "still flying after the level";
+        const Vector3 flown = f.lastSeen - f.firstSeen;
+        EXPECT_GT(flown.z, 0.9f * flown.Magnitude()) << "down the track";
+        EXPECT_LT(flown.Magnitude(), gun->maxBulletDistance + step);
+        fullRange += flown.Magnitude() > gun->maxBulletDistance - 2 * step;
+    }
+    EXPECT_GT(fullRange, landed / 2) << "most fly their whole range";
+    EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
+}  // namespace tools::autoplay
