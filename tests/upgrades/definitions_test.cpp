@@ -140,5 +140,25 @@ TEST_F(DefinitionTest, AStoredStageOutsideTheTableIsBroughtIntoRange) {
     EXPECT_EQ(Store().GetInt("Hands"), 2);
 }
 
+TEST_F(DefinitionTest, TheShippedDefinitionsAreWhatTheirGeneratorMakesWithRisingPrices) {
+    const std::string files[] = {"upgrades/HourHandSpeed.upgrade.json",
+                                 "upgrades/MinuteHandSpeed.upgrade.json", "upgrades/PinPower.upgrade.json",
+                                 "upgrades/MinuteHandCount.upgrade.json"};
+    for (const std::string& file : files) {
+        auto* u = engine::Assets::Load<ScriptableUpgrade>(file);
+        ASSERT_NE(u, nullptr) << file;
+        EXPECT_EQ(u->resourceName, "Gold") << file;
+        EXPECT_TRUE(u->PersistentBetweenLevels) << file;
+        EXPECT_EQ(u->GetPrice(0), 0) << file;
+        for (int i = 1; i < u->UpgradeCount(); ++i) EXPECT_GT(u->GetPrice(i), u->GetPrice(i - 1)) << file;
+        const std::vector<float> shipped = Prices(*u);
+        const auto shippedValues = Values(*u);
+        u->GenerateLevels();  // deletes what it generated before, then generates again
+        EXPECT_EQ(Prices(*u), shipped) << file << " was edited by hand past its generator";
+        EXPECT_EQ(Values(*u), shippedValues) << file;
+        EXPECT_EQ(u->UpgradeCount(), u->maxLevel + 1) << file;
+    }
+}
+
 }  // namespace
 }  // namespace upgrade_tests

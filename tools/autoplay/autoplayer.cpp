@@ -7,13 +7,16 @@
 #include "framework/flow/menu_manager.h"
 #include "game/menus.h"
 #include "game/move_forward.h"
+#include "platform/core/log.h"
 #include "platform/input/input_injector.h"
 #include "platform/input/screen.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime/time.h"
+#include "platform/text/format.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_automation.h"
+#include "upgrades/ui/upgrade_button.h"
 
 namespace tools::autoplay {
 
@@ -75,12 +78,12 @@ void Autoplayer::EndOfFrame() {
     if (cooldown_ > 0) --cooldown_;
     MenuManager* menus = MenuManager::Instance();
     const auto* open = menus ? menus->ActiveMenu() : nullptr;
-    if (open != screen_) screen_ = open, framesOnScreen_ = 0;
+    if (open != screen_) screen_ = open, framesOnScreen_ = 0, purchasesOnScreen_ = 0;
     ++framesOnScreen_;
     if (!open) return LiftFinger();
     if (open == game::TutorialMenu::Instance()) {
         LiftFinger();
-        if (framesOnScreen_ > kStartScreenFrames && cooldown_ == 0) TapStart();
+        if (framesOnScreen_ > kStartScreenFrames && cooldown_ == 0 && !TapCheapestUpgrade()) TapStart();
     } else if (open == game::EndingMenu::Instance()) {
         LiftFinger();
         if (framesOnScreen_ > kEndingScreenFrames && cooldown_ == 0) TapNextLevel();
@@ -101,6 +104,29 @@ void Autoplayer::TapStart() {
     if (!menu || !menu->StartGameButton) return;
     cooldown_ = kRetryFrames;
     if (engine::UiAutomation::Click(menu->StartGameButton->gameObject(), kTapPointer)) ++startTaps_;
+}
+
+bool Autoplayer::TapCheapestUpgrade() {
+    using Tovrin::Karrow::UpgradeSystem::UI::UpgradeButton;
+    if (purchasesOnScreen_ >= kMaxPurchasesPerScreen) return false;
+    UpgradeButton* cheapest = nullptr;
+    for (UpgradeButton* card : engine::FindObjectsOfType<UpgradeButton>()) {
+        if (card->look() != UpgradeButton::Look::Affordable || !card->button ||
+            !card->button->IsInteractable())
+            continue;
+        // The lower ID between equal prices, so a run does not depend on the cards' order.
+        if (!cheapest || card->shownPrice() < cheapest->shownPrice() ||
+            (card->shownPrice() == cheapest->shownPrice() && card->upgradeID < cheapest->upgradeID))
+            cheapest = card;
+    }
+    if (!cheapest) return false;
+    ++purchasesOnScreen_;
+    cooldown_ = kPurchaseFrames;
+    if (!engine::UiAutomation::Click(cheapest->button->gameObject(), kTapPointer)) return false;
+    ++upgradeTaps_;
+    engine::Log::Info(engine::Format("Autoplayer: buying upgrade {0} for {1}", cheapest->upgradeID,
+                                     cheapest->shownPrice()));
+    return true;
 }
 
 void Autoplayer::TapNextLevel() {

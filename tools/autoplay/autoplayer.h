@@ -1,7 +1,8 @@
 #pragma once
 // A bot that plays the game the way a player would, through the UI event system and injected
-// pointers only: it taps the start button once the level has had its first frame, holds a finger on
-// the steering surface and drags it so the runner heads for the safest lane ahead (LanePlanner),
+// pointers only: on the start screen it taps the cheapest upgrade card it can pay for, one at a
+// time, until none is left, then taps the start button (once the level has had its first frame); holds a
+// finger on the steering surface and drags it so the runner heads for the safest lane ahead (LanePlanner),
 // lifts it at the finish, and taps the next-level button when the ending screen is open. It acts at
 // the end of each frame, on what that frame left behind; its input lands in the next frame.
 #include "framework/core/game_events.h"
@@ -25,6 +26,10 @@ public:
     static constexpr int kEndingScreenFrames = 60;
     // A tap that changed nothing is repeated after this many frames.
     static constexpr int kRetryFrames = 60;
+    // Frames between two purchases, and the most bought on one start screen (an upgrade that
+    // keeps selling at its last stage must not hold the bot there for ever).
+    static constexpr int kPurchaseFrames = 10;
+    static constexpr int kMaxPurchasesPerScreen = 12;
 
     // Adds the autoplayer to the engine (after its event system) and returns it.
     static Autoplayer& Install(engine::Engine& engine, PlannerSettings planner = {});
@@ -38,6 +43,7 @@ public:
 
     int startTaps() const { return startTaps_; }
     int nextLevelTaps() const { return nextLevelTaps_; }
+    int upgradeTaps() const { return upgradeTaps_; }
     // The world x the runner is being steered to.
     float steeringX() const { return steeringX_; }
 
@@ -50,6 +56,8 @@ private:
     using RunnerController = Tovrin::Common::Input::Demo::Drag::RunnerController;
 
     void TapStart();
+    // Taps the cheapest upgrade card drawn as affordable; false when there is none.
+    bool TapCheapestUpgrade();
     void TapNextLevel();
     void Steer(RunnerController& runner);
     void LiftFinger();
@@ -66,6 +74,8 @@ private:
     bool finished_ = false;  // the runner has crossed the finish line
     int startTaps_ = 0;
     int nextLevelTaps_ = 0;
+    int upgradeTaps_ = 0;
+    int purchasesOnScreen_ = 0;
 
     // The steering finger.
     bool fingerDown_ = false;

@@ -6,9 +6,11 @@
 #include <map>
 #include <string>
 
+#include "framework/core/common_events.h"
 #include "framework/core/event_bus.h"
 #include "framework/core/module_registry.h"
 #include "framework/core/register_types.h"
+#include "framework/core/upgrade_system_events.h"
 #include "framework/flow/menu_manager.h"
 #include "framework/flow/register_types.h"
 #include "framework/levels/prefab_level_loader.h"
@@ -17,9 +19,12 @@
 #include "game/obstacle.h"
 #include "game/register_types.h"
 #include "platform/input/screen.h"
+#include "platform/settings/settings_store.h"
 #include "tests/support/engine_fixture.h"
 #include "tools/autoplay/autoplayer.h"
 #include "tools/autoplay/level_progress.h"
+#include "upgrades/register_types.h"
+#include "upgrades/upgrade_manager.h"
 
 namespace tools::autoplay {
 namespace {
@@ -69,6 +74,7 @@ protected:
         Tovrin::Karrow::Common::RegisterFlowTypes();
         lm::RegisterLevelTypes();
         Tovrin::Game::RegisterGameTypes();
+        Tovrin::Karrow::UpgradeSystem::RegisterUpgradeTypes();
         engine::Screen::Set(1080, 1920, 400);
         Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
         autoplayer = &Autoplayer::Install(engine());
@@ -114,6 +120,35 @@ TEST_F(AutoplayGameTest, PlaysTheFirstLevelFromTheStartButtonToTheEndingScreenAn
     ASSERT_TRUE(PlayUntil([&] { return nextClicks > 0; }, 2));
     EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
     EventBus<Tovrin::Game::Events::NextLevelButtonClickedEvent>::RemoveListener({&counter, &Counter::On});
+}
+
+TEST_F(AutoplayGameTest, OnTheStartScreenItBuysTheCheapestUpgradesItCanPayForThenStarts) {
+    namespace us = Tovrin::Karrow::UpgradeSystem;
+    engine::Settings::Store().SetFloat("Gold", 210);
+    std::vector<int> bought;
+    struct Recorder {
+        std::vector<int>& ids;
+        bool started = false;
+        void OnApply(engine::Object*, const us::Events::ApplyUpgradeEvent& e) {
+            if (!started) ids.push_back(e.upgradeID);
+        }
+        void OnStart(engine::Object*, const Tovrin::Karrow::Common::LevelStartEvent&) { started = true; }
+    } recorder{bought};
+    ASSERT_TRUE(PlayUntil([] { return engine::FindObjectOfType<us::UpgradeManager>() != nullptr; }, 2));
+    Frames(2);  // past the manager's start-up announcements: what is heard now was bought
+    EventBus<us::Events::ApplyUpgradeEvent>::AddListener({&recorder, &Recorder::OnApply});
+    EventBus<Tovrin::Karrow::Common::LevelStartEvent>::AddListener({&recorder, &Recorder::OnStart});
+    ASSERT_TRUE(PlayUntil([&] { return recorder.started; }, 10));
+    // 210 coins: pin power at 50, hour hand at 60, then minute hand before pin power (both 80, the
+    // lower ID first); 20 are left.
+    EXPECT_EQ(bought, (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(autoplayer->upgradeTaps(), 3);
+    EXPECT_EQ(engine::Settings::Store().GetFloat("Gold"), 20);
+    EXPECT_EQ(engine::Settings::Store().GetInt("PinPower"), 1);
+    EXPECT_EQ(engine::Settings::Store().GetInt("MinuteHandSpeed"), 1);
+    EXPECT_EQ(engine::Settings::Store().GetInt("HourHandSpeed"), 1);
+    EventBus<us::Events::ApplyUpgradeEvent>::RemoveListener({&recorder, &Recorder::OnApply});
+    EventBus<Tovrin::Karrow::Common::LevelStartEvent>::RemoveListener({&recorder, &Recorder::OnStart});
 }
 
 TEST_F(AutoplayGameTest, EveryLevelOfTheDatabaseIsPlayedThroughWithoutARunIn) {

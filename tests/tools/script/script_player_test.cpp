@@ -15,6 +15,7 @@
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
 #include "tests/support/engine_fixture.h"
+#include "upgrades/register_types.h"
 #include "tools/script/script_player.h"
 
 namespace tools::script {
@@ -30,6 +31,7 @@ protected:
         Tovrin::Karrow::Common::RegisterFlowTypes();
         lm::RegisterLevelTypes();
         Tovrin::Game::RegisterGameTypes();
+        Tovrin::Karrow::UpgradeSystem::RegisterUpgradeTypes();
         engine::Screen::Set(540, 960, 160);
         Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
         engine().scenes().LoadSceneImmediate("scenes/Game.scene.json");
