@@ -16,6 +16,7 @@
 #include "tests/support/engine_fixture.h"
 #include "tools/autoplay/autoplayer.h"
 #include "tools/autoplay/level_progress.h"
+#include "upgrades/register_types.h"
 
 namespace tools::autoplay {
 namespace {
@@ -30,6 +31,7 @@ protected:
         Tovrin::Karrow::Common::RegisterFlowTypes();
         Tovrin::Karrow::Common::LevelManagement::RegisterLevelTypes();
         Tovrin::Game::RegisterGameTypes();
+        Tovrin::Karrow::UpgradeSystem::RegisterUpgradeTypes();
         engine::Screen::Set(1080, 1920, 400);
         Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
         Autoplayer::Install(engine());
