@@ -1,8 +1,12 @@
 #include "upgrades/upgrade_resource.h"
 
+#include <cmath>
+
 #include "framework/core/event_bus.h"
+#include "platform/core/log.h"
 #include "platform/reflect/reflect.h"
 #include "platform/settings/settings_store.h"
+#include "platform/text/format.h"
 
 namespace Tovrin::Karrow::UpgradeSystem {
 
@@ -42,7 +46,13 @@ void UpgradeResource::OnResourceChangeRequest(engine::Object*, const ResourceCha
 void UpgradeResource::Load() {
     isLoaded = true;
     engine::SettingsStore& store = engine::Settings::Store();
-    value = store.GetFloat(resourceName, value);
+    const float stored = store.GetFloat(resourceName, value);
+    // A tampered store must not make every price affordable, or none.
+    if (std::isfinite(stored))
+        value = stored;
+    else
+        engine::Log::Warning("UpgradeResource: the stored amount of \"" + resourceName +
+                             "\" is not a number; using " + engine::ToString(value));
     isInfinity = store.GetInt(InfinityKey(), 0) > 0;
     Notify();
 }

@@ -2,6 +2,8 @@
 // what it stores, and its infinity flag.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "tests/upgrades/upgrade_fixture.h"
 
 namespace upgrade_tests {
@@ -85,6 +87,15 @@ TEST_F(ResourceTest, APersistedResourceLoadsOnItsFirstFrameAndAnUnsavedOneWrites
     EXPECT_EQ(unsaved.value, 35);
     EXPECT_FALSE(Store().HasKey("Gold"));
     EXPECT_FALSE(Store().HasKey("GoldInf"));
+}
+
+TEST_F(ResourceTest, AStoredAmountThatIsNotANumberKeepsTheStartingAmount) {
+    for (float tampered : {NAN, INFINITY, -INFINITY}) {
+        Store().SetFloat("Gold", tampered);
+        UpgradeResource& gold = Gold(100);
+        EXPECT_EQ(gold.GetValue(), 100) << tampered;
+        EXPECT_TRUE(Logged(engine::LogLevel::Warning, "is not a number; using 100"));
+    }
 }
 
 TEST_F(ResourceTest, AReaderBeforeTheFirstFrameLoadsFirst) {

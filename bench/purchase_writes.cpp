@@ -1,0 +1,60 @@
+// What a purchase costs the file store: the new stage and the spent coins (with the coins'
+// infinity flag) written in one transaction, as the upgrade manager does, against the same three
+// writes committed one by one.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/settings/settings_store.h"
+
+namespace {
+
+class TempStore {
+public:
+    TempStore() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "clockrun-bench-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data()) ? pattern : ".";
+        store_ = engine::SqliteSettingsStore::Open(folder_ + "/settings.sqlite3");
+    }
+    ~TempStore() {
+        store_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    engine::SettingsStore& Store() { return *store_; }
+
+private:
+    std::string folder_;
+    std::unique_ptr<engine::SqliteSettingsStore> store_;
+};
+
+void Purchase(engine::SettingsStore& store, int i) {
+    store.SetInt("PinPower", i % 13);
+    store.SetFloat("Gold", static_cast<float>(1000 - i % 1000));
+    store.SetInt("GoldInf", 0);
+}
+
+void BM_PurchaseInOneTransaction(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    TempStore temp;
+    int i = 0;
+    for (auto _ : state) temp.Store().Transaction([&] { Purchase(temp.Store(), i++); });
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PurchaseInOneTransaction);
+
+void BM_PurchaseWriteByWrite(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    TempStore temp;
+    int i = 0;
+    for (auto _ : state) Purchase(temp.Store(), i++);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PurchaseWriteByWrite);
+
+}  // namespace
+
+BENCHMARK_MAIN();
