@@ -4,6 +4,7 @@
 #include "game/gun/bullet.h"
 #include "game/gun/pin_manager.h"
 #include "platform/core/log.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/time.h"
@@ -96,7 +97,7 @@ void ShootManager::Fire(const engine::GameObject& bulletTemplate, int damage,
         return;
     }
     engine::GameObject& bullet =
-        engine::Instantiate(bulletTemplate, firePoint->position(), firePoint->rotation());
+        engine::Instantiate(bulletTemplate, firePoint->position(), firePoint->rotation(), &Flights());
     if (Bullet* b = bullet.GetComponent<Bullet>())
         b->damage = damage;
     else
@@ -104,6 +105,19 @@ void ShootManager::Fire(const engine::GameObject& bulletTemplate, int damage,
                            "\" has no Bullet, it hits nothing");
     inFlight_.emplace_back(bullet);
     StartRoutine(MoveBullet(engine::Ref<engine::GameObject>(bullet), direction));
+}
+
+engine::Transform& ShootManager::Flights() {
+    if (!flights_) {
+        engine::GameObject& flights = engine::GameObject::Create(gameObject().name() + " bullets");
+        flights.AddComponent<engine::Rigidbody>().isKinematic = true;
+        flights_ = &flights;
+    }
+    return flights_->transform();
+}
+
+void ShootManager::OnDestroy() {
+    if (flights_) engine::Destroy(flights_.Get());
 }
 
 void ShootManager::OnHostDeactivated() {

@@ -47,13 +47,18 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnHostDeactivated() override;
+    void OnDestroy() override;
 
 private:
+    // The parent of the bullets in flight, at the world's origin: one kinematic rigidbody holds
+    // them all, so they never test against each other (a fan and a fast stream overlap).
+    engine::Transform& Flights();
     // The template for the gun's current look, or null after logging why there is none.
     const engine::GameObject* CurrentTemplate();
     void Fire(const engine::GameObject& bulletTemplate, int damage, const engine::Vector3& direction);
 
     std::vector<engine::Ref<engine::GameObject>> inFlight_;  // removed with the gun if it goes first
+    engine::Ref<engine::GameObject> flights_;
     bool warnedNoPinManager_ = false;
 };
 
