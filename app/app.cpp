@@ -11,6 +11,7 @@
 
 #include "app/presentation.h"
 #include "app/sandbox_demo.h"
+#include "app/scene_dump_file.h"
 
 #include "framework/core/exceptions.h"
 #include "framework/core/module_registry.h"
@@ -151,9 +152,14 @@ int Run(const Options& o, const tools::script::InputScript* script) {
     // the virtual one, so their frames and screenshots are the same on every machine.
     const bool realClock = presentation.isOpen() && !o.headless;
     const bool capture = !o.screenshot.empty();
-    // A screenshot, or a headless script, is the point of the run unless something else says how
-    // long it lasts; with both, the run lasts until both are done.
-    const bool endsByItself = !o.frames && !o.seconds && !o.levels && (capture || (script && o.headless));
+    const bool dump = !o.dumpScene.empty();
+    const int64_t atFrame = o.atFrame.value_or(1);
+    // A screenshot, a scene dump or a headless script is the point of the run unless something
+    // else says how long it lasts; with several, the run lasts until all are done.
+    const bool endsByItself =
+        !o.frames && !o.seconds && !o.levels && (capture || dump || (script && o.headless));
+    bool dumped = false;
+    std::string dumpError;
 
     int64_t frames = 0;
     double simulated = 0;
@@ -195,10 +201,10 @@ int Run(const Options& o, const tools::script::InputScript* script) {
             script ? &tools::script::ScriptPlayer::Install(engine, *script) : nullptr;
         auto done = [&] {
             return endsByItself && !(capture && presentation.capture() == Presentation::Capture::Pending) &&
-                   !(player && !player->finished());
+                   !(dump && !dumped && dumpError.empty()) && !(player && !player->finished());
         };
         presentation.Install(engine, o);
-        if (capture) presentation.CaptureAtFrame(o.screenshot, o.atFrame.value_or(1));
+        if (capture) presentation.CaptureAtFrame(o.screenshot, atFrame);
 
         std::signal(SIGINT, OnSignal);
         std::signal(SIGTERM, OnSignal);
@@ -212,6 +218,12 @@ int Run(const Options& o, const tools::script::InputScript* script) {
             engine.Frame(std::chrono::duration<float>(frameStart - previous).count());
             previous = frameStart;
             ++frames;
+            if (dump && engine::Time::frameCount() == atFrame) {
+                dumped = WriteSceneDump(o.dumpScene, &dumpError);
+                if (dumped)
+                    engine::Log::Info("Scene dump of frame " + std::to_string(atFrame) + " written to " +
+                                      o.dumpScene);
+            }
             if (realClock) Pace(frameStart);
         }
         simulated = engine::Time::timeAsDouble();
@@ -223,6 +235,13 @@ int Run(const Options& o, const tools::script::InputScript* script) {
     double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     std::printf("clockrun: %lld frames, %.2f simulated seconds, %.3f s wall time\n",
                 static_cast<long long>(frames), simulated, wall);
+    if (dump && !dumped) {
+        const std::string why =
+            dumpError.empty() ? "the run ended before frame " + std::to_string(atFrame) : dumpError;
+        std::fprintf(stderr, "clockrun: the scene dump %s was not written: %s\n", o.dumpScene.c_str(),
+                     why.c_str());
+        return 1;
+    }
     if (capture && captured != Presentation::Capture::Saved) {
         const std::string why = captured == Presentation::Capture::Pending
                                     ? "the run ended before frame " + std::to_string(o.atFrame.value_or(1))

@@ -32,7 +32,11 @@ const char* Usage() {
            "  --screenshot FILE      save a PNG of the frame given by --at-frame; needs a display (a\n"
            "                         headless run renders in a hidden window); the run then ends\n"
            "                         unless --frames, --seconds or --levels say how long it lasts\n"
-           "  --at-frame N           the frame to capture (default 1)\n"
+           "  --dump-scene FILE      at the end of the frame given by --at-frame, write the live\n"
+           "                         scene tree as JSON (objects, components and their fields, the\n"
+           "                         open menu, the time scale); the run then ends unless --frames,\n"
+           "                         --seconds or --levels say how long it lasts\n"
+           "  --at-frame N           the frame to capture or dump (default 1)\n"
            "  --scene PATH           start in this scene (data-relative, e.g. scenes/Sandbox.scene.json)\n"
            "  --data DIR             the game data folder (default: the source tree's data/)\n"
            "  --save-dir DIR         where the settings store lives (default $XDG_DATA_HOME/clockrun)\n"
@@ -139,6 +143,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                 std::string* target;
             } const strings[] = {{"--script", &o.script},
                                  {"--screenshot", &o.screenshot},
+                                 {"--dump-scene", &o.dumpScene},
                                  {"--scene", &o.scene},
                                  {"--data", &o.dataDir},
                                  {"--save-dir", &o.saveDir},
@@ -155,7 +160,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             if (!matched) return fail("unknown option " + std::string(argv[i]));
         }
     }
-    if (o.atFrame && o.screenshot.empty()) return fail("--at-frame needs --screenshot");
+    if (o.atFrame && o.screenshot.empty() && o.dumpScene.empty())
+        return fail("--at-frame needs --screenshot or --dump-scene");
     return result;
 }
 

@@ -14,6 +14,7 @@ struct Options {
     std::optional<double> seconds;
     std::string script;
     std::string screenshot;
+    std::string dumpScene;  // --dump-scene FILE: the live scene tree as JSON at --at-frame
     std::optional<int64_t> atFrame;
     std::string scene;
     std::string dataDir;

@@ -137,7 +137,7 @@ Json WritePersistentCalls(const std::vector<PersistentCall>& calls) {
     Json out = Json::array();
     for (const auto& call : calls) {
         Object* target = call.target.GetObject();
-        Json spec = {{"target", target ? Json(target->name()) : Json(nullptr)},
+        Json spec = {{"target", target ? Json(PathOf(*target)) : Json(nullptr)},
                      {"type", call.type},
                      {"method", call.method}};
         if (!std::holds_alternative<std::monostate>(call.argument))

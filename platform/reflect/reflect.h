@@ -244,7 +244,7 @@ struct FieldTraits<Ref<T>> {
     }
     static Json Write(const Ref<T>& v) {
         Object* o = v.GetObject();
-        return o ? Json(o->name()) : Json(nullptr);
+        return o ? Json(PathOf(*o)) : Json(nullptr);
     }
     static void Copy(Ref<T>& d, const Ref<T>& s, CloneContext& ctx) {
         Object* o = s.GetObject();

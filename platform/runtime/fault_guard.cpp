@@ -5,8 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/static_reset.h"
-#include "platform/data/asset.h"
-#include "platform/scene/game_object.h"
+#include "platform/reflect/type_info.h"
 
 namespace engine {
 namespace {
@@ -24,20 +23,6 @@ FaultState& State() {
 }
 
 }  // namespace
-
-std::string PathOf(const Object& object) {
-    const GameObject* go = dynamic_cast<const GameObject*>(&object);
-    if (const auto* c = dynamic_cast<const Component*>(&object)) go = &c->gameObject();
-    if (go) {
-        std::string path = go->name();
-        for (const Transform* t = go->transform().parent(); t; t = t->parent())
-            path = t->gameObject().name() + "/" + path;
-        return path;
-    }
-    if (const auto* asset = dynamic_cast<const Asset*>(&object); asset && !asset->assetPath().empty())
-        return asset->assetPath();
-    return object.name();
-}
 
 long ContainedFaultCount() {
     return State().count;

@@ -45,10 +45,6 @@ void Guard(const Object* owner, std::string_view site, F&& call) {
     detail::g_guardTop = frame.outer;
 }
 
-// "Root/Child/Leaf" for a game object or a component's object, the asset path for an asset, the
-// name otherwise: how fault reports and scene dumps name an object.
-std::string PathOf(const Object& object);
-
 // Faults contained since the last static reset, logged or not.
 long ContainedFaultCount();
 

@@ -91,6 +91,10 @@ private:
     std::shared_ptr<detail::Liveness> life_;
 };
 
+// How logs, scene dumps and written references name an object: "Root/Child/Leaf" for a game object
+// or a component's object, the data path for an asset loaded from a file, the name otherwise.
+std::string PathOf(const Object& object);
+
 // Downcasts a handle (empty when the object is not a U).
 template <typename U, typename T>
 Ref<U> RefCast(const Ref<T>& r) {

@@ -31,6 +31,16 @@ check bad-number 2 "--frames needs" -- --headless --frames ten
 check bad-screen 2 "--screen needs" -- --screen 12
 check missing-data 1 "no game data in $tmp/none" -- --headless --frames 1 --data "$tmp/none" --save-dir "$tmp/save"
 check headless-run 0 "clockrun: 30 frames, 0.50 simulated seconds" -- --headless --frames 30 --data "$data" --save-dir "$tmp/save"
+check at-frame-alone 2 "--at-frame needs --screenshot or --dump-scene" -- --headless --at-frame 3
+# A dump ends the run at its frame unless something else says how long it lasts.
+check dump-scene 0 "clockrun: 12 frames" -- --headless --scene scenes/Game.scene.json --dump-scene "$tmp/dump.json" --at-frame 12 --data "$data" --save-dir "$tmp/save"
+if grep -q '"frame": 12' "$tmp/dump.json" && grep -q '"path": "Canvas/StartScreen"' "$tmp/dump.json"; then
+    passed=$((passed + 1))
+else
+    failed=$((failed + 1))
+    echo "FAIL dump-scene-content: $(head -c 300 "$tmp/dump.json")"
+fi
+check dump-too-late 1 "scene dump .* was not written: the run ended before frame 50" -- --headless --frames 10 --dump-scene "$tmp/late.json" --at-frame 50 --data "$data" --save-dir "$tmp/save"
 
 # Scripts: a missing or malformed one is a bad argument naming the line; a good one plays to its end.
 check missing-script 2 "cannot read the script $tmp/none.txt" -- --headless --script "$tmp/none.txt"
