@@ -35,9 +35,13 @@ void BrennickSDK::Reflect(engine::TypeBuilder<BrennickSDK>& t) {
 
 void BrennickSDK::OnInstanceAwake() {
     // Kept for the whole run, also while disabled: a displayed interstitial always moves the cycle on.
+    // The completion notification comes first: the pacing subscribes to it only once started.
     engine::Ref<BrennickSDK> self(this);
+    engine::publisher::PublisherSdk::Instance().Analytics().SubscribeLevelCompleted([self] {
+        if (self) self->OnCompletionReported();
+    });
     InterstitialDisplayManager::OnBrennickAdsInterstitialShownEvent().Subscribe([self] {
-        if (self) self->LoadNextLevel();
+        if (self) self->OnInterstitialShown();
     });
 }
 
@@ -55,12 +59,18 @@ void BrennickSDK::OnDisable() {
 
 void BrennickSDK::OnLevelStarted(engine::Object*, const LevelStartEvent&) {
     // The event's fields are sent as 0 by the start button; the loader knows the level.
+    completionSent_ = false;
     engine::Log::Info("Level Started. Notifying velkor");
     engine::publisher::PublisherSdk::Instance().Analytics().ReportLevelStarted(
         ActiveLoader().VirtualCurrentLevelIndex());
 }
 
 void BrennickSDK::OnNextLevelRequested(engine::Object*, const NextLevelButtonClickedEvent&) {
+    if (completionSent_) {
+        engine::Log::Info("BrennickSDK: the level's completion has been reported already");
+        return;
+    }
+    completionSent_ = true;
     engine::Log::Info("Level Completed. Notifying velkor");
     // Still the level just played; the pacing answers inside this report.
     engine::publisher::PublisherSdk::Instance().Analytics().ReportLevelCompleted(
@@ -72,6 +82,31 @@ void BrennickSDK::LoadNextLevel() {
 }
 
 void BrennickSDK::LoadNextLevel(engine::Object*, const InterWillNotShowEvent&) {
+    AnswerCompletion("no interstitial");
+}
+
+void BrennickSDK::OnInterstitialShown() {
+    AnswerCompletion("an interstitial on screen");
+}
+
+void BrennickSDK::OnCompletionReported() {
+    awaitingAnswer_ = true;
+    const InterstitialDisplayManager* pacing = InterstitialDisplayManager::TryInstance();
+    if ((pacing && pacing->AnswersLevelCompletions()) || !isActiveAndEnabled()) return;
+    engine::Log::Info(std::string("BrennickSDK: ") +
+                      (!pacing || !pacing->IsStarted() ? "the interstitial pacing is not running"
+                                                       : "the interstitial pacing decides on its own clock") +
+                      "; loading the next level");
+    AnswerCompletion("no pacing");
+}
+
+void BrennickSDK::AnswerCompletion(const char* answer) {
+    if (!awaitingAnswer_) {
+        engine::Log::Info(std::string("BrennickSDK: ") + answer +
+                          " with no completion waiting; nothing to load");
+        return;
+    }
+    awaitingAnswer_ = false;
     LoadNextLevel();
 }
 

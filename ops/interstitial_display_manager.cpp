@@ -7,6 +7,7 @@
 
 #include "framework/core/ad_events.h"
 #include "framework/core/event_bus.h"
+#include "ops/ad_switches.h"
 #include "platform/core/log.h"
 #include "platform/core/static_reset.h"
 #include "platform/publisher/publisher_sdk.h"
@@ -30,7 +31,7 @@ constexpr const char* kLevelFrequencyKey = "vorlane_ads_interstitial_level_frequ
 constexpr const char* kDisplayLogicKey = "vorlane_ads_display_logic";
 constexpr const char* kFirstInterstitialDelayKey = "vorlane_ads_first_interstitial_delay";
 
-constexpr std::chrono::milliseconds kCountdownPeriod{1000};
+constexpr float kCountdownPeriodSeconds = 1;
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
@@ -102,8 +103,14 @@ void InterstitialDisplayManager::SubscribeCallbacks() {
     mediation.onInterstitialClicked.Subscribe([self](const AdInfo& info) {
         if (self && self->IsOurUnit(info.adUnit)) self->OnInterstitialClickedEvent(info);
     });
+    mediation.onInterstitialDisplayFailed.Subscribe([self](const AdInfo& info, const AdError& error) {
+        if (self && self->IsOurUnit(info.adUnit)) self->OnInterstitialDisplayFailed(info, error);
+    });
     sdk.Analytics().SubscribeLevelCompleted([self] {
         if (self) self->OnLevelCompleted();
+    });
+    sdk.Analytics().SubscribeLevelStarted([self] {
+        if (self) self->OnLevelStarted();
     });
 }
 
@@ -149,8 +156,13 @@ void InterstitialDisplayManager::StartTimeSpentCountdown() {
         return;
     }
     _isIntLocked = true;
-    if (!ManualCountdownTicks())
-        _intTimer.Start(kCountdownPeriod, [this] { return TickTimeSpentCountdown(); });
+    if (!ManualCountdownTicks()) _intTimer = StartRoutine(TimeSpentCountdown());
+}
+
+engine::Routine InterstitialDisplayManager::TimeSpentCountdown() {
+    // Real time, as the total time spent is counted: a pause of the game does not stop it.
+    do co_await engine::WaitForSecondsRealtime{kCountdownPeriodSeconds};
+    while (TickTimeSpentCountdown());
 }
 
 bool InterstitialDisplayManager::TickTimeSpentCountdown() {
@@ -164,14 +176,21 @@ bool InterstitialDisplayManager::TickTimeSpentCountdown() {
     return false;
 }
 
-void InterstitialDisplayManager::OnDestroy() {
-    _intTimer.Stop();
-}
-
 // ---- the decision after a level ------------------------------------------------------------
 
 void InterstitialDisplayManager::OnLevelCompleted() {
-    if (_interShowLogic == LEVEL_BASED) ShowInterstitialLevelBased();
+    if (_interShowLogic == LEVEL_BASED) return ShowInterstitialLevelBased();
+    if (_interShowLogic == INCREMENTAL) ShowDueIncremental();
+}
+
+void InterstitialDisplayManager::OnLevelStarted() {
+    if (_interShowLogic == INCREMENTAL) ShowDueIncremental();
+}
+
+void InterstitialDisplayManager::ShowDueIncremental() {
+    if (!_incrementalShowDue) return;
+    _incrementalShowDue = false;
+    ShowIfLoaded();
 }
 
 int InterstitialDisplayManager::LevelNumber() const {
@@ -231,7 +250,11 @@ void InterstitialDisplayManager::ShowInterstitialLevelBased() {
     const bool isLevelReady = IsLevelReady();
     const bool isTimerReady = IsTimerReady(engine::Time::realtimeSinceStartup());
     if (isLevelReady && isTimerReady) {
-        if (!ShowIfLoaded()) EmitWillNotShow();
+        if (ShowIfLoaded()) {
+            _answeringCompletion = true;  // the display, or its failure, answers
+            return;
+        }
+        EmitWillNotShow();
         return;
     }
     Log("LOCKED on  ShowInterstitial");
@@ -243,7 +266,9 @@ void InterstitialDisplayManager::ShowInterstitialLevelBased() {
 void InterstitialDisplayManager::ShowInterstitialIncremental() {
     const bool isTimerReady = IsTimerReady(engine::Time::realtimeSinceStartup());
     if (isTimerReady) {
-        ShowIfLoaded();
+        // Shown now it would abandon the level being played: it waits for the next boundary.
+        if (!_incrementalShowDue) Log("Interstitial due at the next level boundary");
+        _incrementalShowDue = true;
         return;
     }
     Log("LOCKED on  ShowInterstitial");
@@ -252,7 +277,9 @@ void InterstitialDisplayManager::ShowInterstitialIncremental() {
 
 bool InterstitialDisplayManager::ShowIfLoaded() {
     PublisherSdk& sdk = PublisherSdk::Instance();
-    const bool loaded = sdk.Mediation().IsInterstitialReady(_interstitialAdUnit);
+    const bool allowed = CanShowInterstitial();
+    if (!allowed) Log("Interstitials are switched off for this level");
+    const bool loaded = allowed && sdk.Mediation().IsInterstitialReady(_interstitialAdUnit);
     if (loaded) sdk.Mediation().ShowInterstitial(_interstitialAdUnit);
     Log(std::string("IS AD READY: ") + TrueFalse(_isInterstitialReady));
     Log("ShowInterstitial called");
@@ -318,6 +345,7 @@ engine::Routine InterstitialDisplayManager::RetryAfter(float seconds) {
 }
 
 void InterstitialDisplayManager::OnInterstitialShown(const AdInfo&) {
+    _answeringCompletion = false;
     _isInterstitialReady = false;
     _lastTimeAdDisplayed = engine::Time::realtimeSinceStartup();
     _addedValue = 0;
@@ -333,6 +361,16 @@ void InterstitialDisplayManager::OnInterstitialDismissed(const AdInfo& info) {
     if (closedCallback) closedCallback();
     PublisherSdk::Instance().Analytics().ReportAdEvent("OnInterstitialDismissedEvent", info.format);
     onInterstitialDismissed.Invoke();
+}
+
+void InterstitialDisplayManager::OnInterstitialDisplayFailed(const AdInfo&, const AdError& error) {
+    _isInterstitialReady = false;
+    Log("Interstitial failed to display (" + std::to_string(error.code) + ": " + error.message + ")");
+    // Another ad on screen keeps its own load going; any other failure leaves the unit empty.
+    if (error.code != engine::publisher::ad_error::kAlreadyShowing) RequestInterstitial();
+    if (!_answeringCompletion) return;
+    _answeringCompletion = false;
+    EmitWillNotShow();
 }
 
 void InterstitialDisplayManager::OnInterstitialClickedEvent(const AdInfo&) {

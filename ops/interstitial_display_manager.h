@@ -1,14 +1,17 @@
 #pragma once
 // The interstitial pacing inside the publisher's ad manager: after each completed level it shows an
 // interstitial only when three locks are open (total time spent in the game, time since the last
-// interstitial, level number), and otherwise emits InterWillNotShowEvent so the level cycle goes on.
-// One instance lives for the whole run; PublisherSystem starts it once the mediation is initialised.
+// interstitial, level number) and the ad switches allow it, and otherwise emits
+// InterWillNotShowEvent so the level cycle goes on; a show that fails to display emits it too. In
+// incremental mode its own timer decides, and an interstitial it finds due waits for the next level
+// boundary (a completion or a level start), so no level is abandoned under an ad. The time-spent
+// countdown ticks on the engine's real-time clock, so a headless run repeats for a seed. One
+// instance lives for the whole run; PublisherSystem starts it once the mediation is initialised.
 #include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "ops/repeating_timer.h"
 #include "platform/publisher/ad_mediation.h"
 #include "platform/publisher/callback_list.h"
 #include "platform/runtime/routine.h"
@@ -43,26 +46,36 @@ public:
 
     void RequestInterstitial();
 
+    // Whether a level completion gets its answer here: started, and in level-based mode. When it
+    // does not, the publisher bridge moves the level cycle on by itself.
+    bool AnswersLevelCompletions() const { return started_ && _interShowLogic == LEVEL_BASED; }
+    bool IsStarted() const { return started_; }
+    // Incremental mode: an interstitial waits for the next level boundary.
+    bool IsIncrementalShowDue() const { return _incrementalShowDue; }
+
     // Mediation callbacks.
     void OnInterstitialLoaded(const engine::publisher::AdInfo& info);
     void OnInterstitialFailed(const std::string& adUnit, const engine::publisher::AdError& error);
     void OnInterstitialShown(const engine::publisher::AdInfo& info);
     void OnInterstitialDismissed(const engine::publisher::AdInfo& info);
+    // A show that did not display: the completion it answered still gets InterWillNotShowEvent.
+    void OnInterstitialDisplayFailed(const engine::publisher::AdInfo& info,
+                                     const engine::publisher::AdError& error);
     void OnInterstitialClickedEvent(const engine::publisher::AdInfo& info);
 
     // "InterstitialDisplayManager: " + message, at information level.
     void Log(const std::string& message) const;
 
-    // One tick of the time-spent countdown (normally on the timer's thread); answers whether the
+    // One tick of the time-spent countdown (once a second of real time); answers whether the
     // countdown goes on.
     bool TickTimeSpentCountdown();
     bool IsIntLocked() const { return _isIntLocked.load(); }
     int IntRemainingTime() const { return _intRemainingTime.load(); }
-    bool IsCountdownRunning() const { return _intTimer.IsRunning(); }
+    bool IsCountdownRunning() const { return IsRoutineRunning(_intTimer); }
     const std::string& InterstitialAdUnit() const { return _interstitialAdUnit; }
     const std::string& InterShowLogic() const { return _interShowLogic; }
 
-    // Test hook: with manual ticks the countdown thread is not started and tests call
+    // Test hook: with manual ticks the countdown routine is not started and tests call
     // TickTimeSpentCountdown themselves. Reset to false by a static reset.
     static void SetManualCountdownTicks(bool manual);
 
@@ -73,9 +86,6 @@ public:
     engine::publisher::CallbackList<> onInterstitialLoaded;
     engine::publisher::CallbackList<int, const std::string&> onInterstitialLoadFailed;
     engine::publisher::CallbackList<> onInterstitialDismissed;
-
-protected:
-    void OnDestroy() override;
 
 private:
     void SubscribeCallbacks();
@@ -89,6 +99,10 @@ private:
     // one was loaded.
     bool ShowIfLoaded();
     void EmitWillNotShow();
+    // The level boundaries of incremental mode.
+    void OnLevelStarted();
+    void ShowDueIncremental();
+    engine::Routine TimeSpentCountdown();
     bool IsOurUnit(const std::string& adUnit) const { return adUnit == _interstitialAdUnit; }
     engine::Routine RetryAfter(float seconds);
     engine::Routine RepeatIncremental();
@@ -111,11 +125,13 @@ private:
     int _lastLevelAdDisplayed = 0;
     std::string _interShowLogic = LEVEL_BASED;
     int _firstInterstitialDelay = 1200;
-    // Written by the countdown's thread, read on the main thread.
+    // Atomic so they may be read from any thread (a developer overlay, a test's watcher).
     std::atomic<int> _intRemainingTime{0};
     std::atomic<bool> _isIntLocked{false};
-    // Last, so it is destroyed (and its thread joined) before the fields its tick writes.
-    RepeatingTimer _intTimer;
+    engine::RoutineId _intTimer;  // the countdown
+    bool _incrementalShowDue = false;
+    // A level-based show is waiting for its display; a failed display answers the completion.
+    bool _answeringCompletion = false;
 };
 
 }  // namespace Tovrin::Ops

@@ -5,6 +5,7 @@
 #include "ops/fake_ad_screens.h"
 #include "ops/interstitial_display_manager.h"
 #include "ops/loading_icon.h"
+#include "ops/mediation_ad_screen.h"
 #include "ops/tovrin_ads.h"
 #include "ops/tovrin_analytics.h"
 #include "ops/tovrin_ops.h"
@@ -27,6 +28,7 @@ void RegisterOpsTypes() {
     TypeRegistry::Register<Karrow::Common::TovrinOpsDemo>();
     TypeRegistry::Register<::ConfigurableAnalyticsTest>();
     TypeRegistry::Register<AnalyticsEventsDemo>();
+    TypeRegistry::Register<MediationAdScreen>();
 }
 
 }  // namespace Tovrin::Ops

@@ -14,6 +14,9 @@ MediationSettings MediationSettings::FromRemote(const RemoteSettings& remote) {
     s.fillRate = std::clamp(remote.GetDouble("sim_interstitial_fill_rate", defaults.fillRate), 0.0, 1.0);
     s.displaySeconds = std::max(0.0, remote.GetDouble("sim_ad_display_seconds", defaults.displaySeconds));
     s.clickChance = std::clamp(remote.GetDouble("sim_ad_click_chance", defaults.clickChance), 0.0, 1.0);
+    s.initializes = remote.GetBool("sim_mediation_initializes", defaults.initializes);
+    s.displayFailRate = std::clamp(
+        remote.GetDouble("sim_interstitial_display_fail_rate", defaults.displayFailRate), 0.0, 1.0);
     return s;
 }
 
@@ -62,6 +65,7 @@ void AdMediation::Report(const std::string& event, const std::string& adUnit, co
 void AdMediation::Initialize() {
     if (initializing_ || initialized_) return;
     initializing_ = true;
+    if (!settings_.initializes) return;  // stays initialising for ever
     Schedule(now_ + settings_.initDelaySeconds, [this] {
         initializing_ = false;
         initialized_ = true;
@@ -111,6 +115,15 @@ void AdMediation::ShowInterstitial(const std::string& adUnit) {
         return;
     }
     units_[adUnit] = UnitState::Empty;
+    // Drawn only when the setting asks for failures, so the default keeps the draws of other outcomes.
+    if (settings_.displayFailRate > 0.0 && Roll(settings_.displayFailRate)) {
+        const AdError error{ad_error::kDisplayFailed, "The interstitial failed to display"};
+        Schedule(now_, [this, adUnit, error] {
+            Report("interstitial_display_failed", adUnit, &error);
+            onInterstitialDisplayFailed.Invoke(AdInfo{adUnit}, error);
+        });
+        return;
+    }
     show_ = Show{ShowPhase::Opening, show_.id + 1, AdInfo{adUnit}, 0.0};
     const uint64_t id = show_.id;
     Schedule(now_, [this, id] { Display(id); });

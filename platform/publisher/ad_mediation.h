@@ -21,7 +21,9 @@ struct MediationSettings {
     double loadLatencySeconds = 1.0;
     double fillRate = 1.0;  // share of loads that succeed, 0..1
     double displaySeconds = 5.0;
-    double clickChance = 0.0;  // chance that a displayed ad is clicked, 0..1
+    double clickChance = 0.0;      // chance that a displayed ad is clicked, 0..1
+    bool initializes = true;       // false: Initialize never completes (a mediation that never starts)
+    double displayFailRate = 0.0;  // share of shows of a loaded ad that fail to display, 0..1
 
     // From the "sim_..." keys of the remote configuration.
     static MediationSettings FromRemote(const RemoteSettings& remote);
@@ -44,6 +46,7 @@ inline constexpr int kNoFill = 204;
 inline constexpr int kNotInitialized = -1;
 inline constexpr int kNotReady = -2;        // show without a loaded ad
 inline constexpr int kAlreadyShowing = -3;  // show while another ad is opening or on screen
+inline constexpr int kDisplayFailed = -4;   // a loaded ad that could not be displayed
 }  // namespace ad_error
 
 class AdMediation {
@@ -58,7 +61,8 @@ public:
     // Callbacks scheduled while delivering wait for the next Update.
     void Update(double realTimeSinceStartup);
 
-    // onInitialized follows after the init delay. A second call is ignored.
+    // onInitialized follows after the init delay (never, when the settings say it never initialises).
+    // A second call is ignored.
     void Initialize();
     bool IsInitialized() const { return initialized_; }
 
@@ -69,8 +73,9 @@ public:
     bool IsInterstitialReady(const std::string& adUnit) const;
 
     // Takes the loaded ad of the unit; at the next Update onInterstitialDisplayed, then the ad is on
-    // screen for the display time, then onInterstitialHidden. With no loaded ad, or another ad on
-    // screen, onInterstitialDisplayFailed follows at the next Update instead.
+    // screen for the display time, then onInterstitialHidden. With no loaded ad, another ad on
+    // screen, or a show drawn to fail (displayFailRate), onInterstitialDisplayFailed follows at the
+    // next Update instead; a failed show of a loaded ad uses the ad up.
     void ShowInterstitial(const std::string& adUnit);
     // For the presenter, which draws the placeholder while an ad is on screen.
     bool IsShowingAd() const { return show_.phase == ShowPhase::OnScreen; }

@@ -62,6 +62,11 @@ SettingsStore& AnalyticsSdk::Store() const {
 void AnalyticsSdk::ReportLevelStarted(int level) {
     lastStartedLevel_ = level;
     sink_.Add(now_, "level_started", {{"level", level}});
+    levelStarted_.Invoke();
+}
+
+CallbackToken AnalyticsSdk::SubscribeLevelStarted(std::function<void()> callback) {
+    return levelStarted_.Subscribe(std::move(callback));
 }
 
 void AnalyticsSdk::ReportLevelCompleted(int level) {

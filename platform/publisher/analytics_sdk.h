@@ -43,7 +43,9 @@ public:
     // Stores the total time now. Call before the process ends.
     void Shutdown();
 
+    // Records the report, then calls every level-started subscriber, in the order they subscribed.
     void ReportLevelStarted(int level);
+    CallbackToken SubscribeLevelStarted(std::function<void()> callback);
     // Records the report, then calls every level-completed subscriber before returning, in the order
     // they subscribed: whatever they decide (an interstitial, the next level) happens inside this call.
     void ReportLevelCompleted(int level);
@@ -84,6 +86,7 @@ private:
     ReportSink& sink_;
     RemoteSettings remote_;
     SettingsStore* store_ = nullptr;
+    CallbackList<> levelStarted_;
     CallbackList<> levelCompleted_;
     int lastStartedLevel_ = 0;
     double now_ = 0.0;

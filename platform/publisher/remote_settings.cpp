@@ -63,6 +63,8 @@ nlohmann::json RemoteSettings::DefaultValues() {
         {"sim_interstitial_fill_rate", 1.0},
         {"sim_ad_display_seconds", 5.0},
         {"sim_ad_click_chance", 0.0},
+        {"sim_mediation_initializes", true},
+        {"sim_interstitial_display_fail_rate", 0.0},
     };
 }
 

@@ -209,11 +209,16 @@ TEST_F(InterstitialPacingTest, ClosedTimeSpentLockSilencesBothLocksAndWillNotSho
         ["added_time_value", 0], ["last_displayed_ad_time", 0.0]])"));
 }
 
-TEST_F(InterstitialPacingTest, CountdownTicksOnItsOwnThreadUntilShutdown) {
+TEST_F(InterstitialPacingTest, CountdownTicksOnceASecondOfTheEngineClock) {
     Install();
     ASSERT_TRUE(RunUntil([] { return InterstitialDisplayManager::TryInstance() != nullptr; }));
-    EXPECT_TRUE(InterstitialDisplayManager::TryInstance()->IsCountdownRunning());
-    engine_.reset();  // joins the countdown's thread
+    InterstitialDisplayManager& pacing = *InterstitialDisplayManager::TryInstance();
+    EXPECT_TRUE(pacing.IsCountdownRunning());
+    const int atStart = pacing.IntRemainingTime();
+    EXPECT_EQ(atStart, 1199);  // 1.5 s spent at the start, rounded toward zero
+    RunSeconds(5.01);
+    EXPECT_EQ(pacing.IntRemainingTime(), atStart - 5);
+    EXPECT_TRUE(pacing.IsIntLocked());
 }
 
 // ---- both locks open, nothing loaded -------------------------------------------------------
@@ -259,6 +264,58 @@ TEST_F(InterstitialPacingTest, IncrementalModeIgnoresCompletionsAndChecksOnItsOw
                                   "is_interstitial_ready", "added_time_value", "last_displayed_ad_time"}));
     EXPECT_EQ(willNotShow.count, 0);
     EXPECT_EQ(CountLogged(LogLevel::Info, Pacing("LOCKED on  ShowInterstitial")), 3);
+}
+
+TEST_F(InterstitialPacingTest, IncrementalInterstitialWaitsForTheNextLevelStartAndAbandonsNothing) {
+    Install({{"vorlane_ads_display_logic", "incremental"},
+             {"vorlane_ads_first_interstitial_delay", 0},
+             {"vorlane_ads_interstitial_first_int_display_after_start", 2},
+             {"vorlane_ads_interstitial_display_interval", 3}});
+    StartLevel();
+    ASSERT_TRUE(RunUntil([] {
+        auto* pacing = InterstitialDisplayManager::TryInstance();
+        return pacing && pacing->IsIncrementalShowDue();
+    }));
+    RunSeconds(5);  // the level goes on: nothing is shown while it is played
+    EXPECT_EQ(Displays(), 0);
+
+    StartLevel();  // the next boundary
+    ASSERT_TRUE(RunUntil([this] { return Displays() == 1; }, 0.1));
+    EXPECT_FALSE(InterstitialDisplayManager::TryInstance()->IsIncrementalShowDue());
+    EXPECT_EQ(loader->nextLevelLoads, 0) << "a display at a level start loads nothing";
+    EXPECT_EQ(CustomEvents("InterstitialEvent_ShowCalled").size(), 1u);
+}
+
+TEST_F(InterstitialPacingTest, DueIncrementalInterstitialShowsAtACompletionAfterTheNextLevelLoads) {
+    Install({{"vorlane_ads_display_logic", "incremental"},
+             {"vorlane_ads_first_interstitial_delay", 0},
+             {"vorlane_ads_interstitial_first_int_display_after_start", 2},
+             {"vorlane_ads_interstitial_display_interval", 3}});
+    ASSERT_TRUE(RunUntil([] {
+        auto* pacing = InterstitialDisplayManager::TryInstance();
+        return pacing && pacing->IsIncrementalShowDue();
+    }));
+    PlayLevel();
+    EXPECT_EQ(loader->nextLevelLoads, 1);
+    ASSERT_TRUE(RunUntil([this] { return Displays() == 1; }, 0.1));
+    RunSeconds(1);
+    EXPECT_EQ(loader->nextLevelLoads, 1);
+}
+
+TEST_F(InterstitialPacingTest, AFailedDisplayStillAnswersTheCompletion) {
+    Install({{"vorlane_ads_first_interstitial_delay", 0},
+             {"vorlane_ads_interstitial_first_level_to_display", -1},
+             {"vorlane_ads_interstitial_level_frequency", -1},
+             {"sim_interstitial_display_fail_rate", 1.0}});
+    ASSERT_TRUE(RunUntil([this] { return Sdk().Mediation().IsInterstitialReady(kUnit); }));
+    PlayLevel();
+    EXPECT_EQ(willNotShow.count, 0) << "the show was asked for";
+    ASSERT_TRUE(RunUntil([this] { return willNotShow.count == 1; }, 0.1));
+    EXPECT_EQ(loader->nextLevelLoads, 1);
+    EXPECT_TRUE(Logged(LogLevel::Info,
+                       Pacing("Interstitial failed to display (-4: The interstitial failed to display)")));
+    EXPECT_TRUE(RunUntil([this] { return Sdk().Mediation().IsInterstitialReady(kUnit); }))
+        << "a new interstitial is asked for";
 }
 
 // ---- failed loads --------------------------------------------------------------------------

@@ -30,13 +30,13 @@ TEST_F(PublisherSystemTest, PacingStartsOneSecondAfterTheMediationIsInitialised)
     EXPECT_EQ(CountLogged(LogLevel::Info, "InterstitialDisplayManager: Constructed"), 1);
 }
 
-TEST_F(PublisherSystemTest, InterstitialsSwitchedOffRemotelyLeaveCompletionsUnanswered) {
+TEST_F(PublisherSystemTest, InterstitialsSwitchedOffRemotelyLeaveThePacingUnstartedAndTheBridgeLoads) {
     Install({{"vorlane_interstitial_enabled", false}});
     RunSeconds(3);
     EXPECT_EQ(InterstitialDisplayManager::TryInstance(), nullptr);
 
     PlayLevel();
-    EXPECT_EQ(loader->nextLevelLoads, 0);
+    EXPECT_EQ(loader->nextLevelLoads, 1);
     EXPECT_EQ(willNotShow.count, 0);
 }
 

@@ -17,6 +17,10 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_automation.h"
 #include "upgrades/ui/upgrade_button.h"
+#if CLOCKRUN_AUTOPLAY_HAS_OPS
+#include "ops/fake_ad_screens.h"
+#include "platform/publisher/publisher_sdk.h"
+#endif
 
 namespace tools::autoplay {
 
@@ -42,6 +46,18 @@ engine::Button* NextLevelButton(game::EndingMenu& menu) {
             if (call.method == "NextLevel") return button;
     return buttons.empty() ? nullptr : buttons.front();
 }
+
+#if CLOCKRUN_AUTOPLAY_HAS_OPS
+namespace ads = Tovrin::Karrow::Common::AdManagement;
+
+// The fake rewarded screen's button that watches at once.
+engine::Button* QuickWatchButton(ads::FakeRewardedAd& screen) {
+    for (engine::Button* button : screen.GetComponentsInChildren<engine::Button>())
+        for (const engine::PersistentCall& call : button->onClick.persistentCalls())
+            if (call.method == "OnQuickWatchButtonClicked") return button;
+    return nullptr;
+}
+#endif
 
 }  // namespace
 
@@ -76,6 +92,8 @@ void Autoplayer::OnFinishLineCrossed(engine::Object*, const game::FinishLineCros
 
 void Autoplayer::EndOfFrame() {
     if (cooldown_ > 0) --cooldown_;
+    if (HandleAdOnScreen()) return LiftFinger();
+    adFramesOnScreen_ = 0;
     MenuManager* menus = MenuManager::Instance();
     const auto* open = menus ? menus->ActiveMenu() : nullptr;
     if (open != screen_) screen_ = open, framesOnScreen_ = 0, purchasesOnScreen_ = 0;
@@ -97,6 +115,27 @@ void Autoplayer::EndOfFrame() {
     } else {
         LiftFinger();
     }
+}
+
+bool Autoplayer::HandleAdOnScreen() {
+#if CLOCKRUN_AUTOPLAY_HAS_OPS
+    // Only active screens are found: a hidden one is no ad on screen.
+    ads::FakeRewardedAd* rewarded = engine::FindObjectOfType<ads::FakeRewardedAd>();
+    const bool interstitial = engine::FindObjectOfType<ads::FakeInterstitialAd>() ||
+                              engine::publisher::PublisherSdk::Instance().Mediation().IsShowingAd();
+    if (!rewarded && !interstitial) return false;
+    ++adFrames_;
+    ++adFramesOnScreen_;
+    if (rewarded && adFramesOnScreen_ > kStartScreenFrames && cooldown_ == 0) {
+        if (engine::Button* watch = QuickWatchButton(*rewarded)) {
+            cooldown_ = kRetryFrames;
+            engine::UiAutomation::Click(watch->gameObject(), kTapPointer);
+        }
+    }
+    return true;
+#else
+    return false;
+#endif
 }
 
 void Autoplayer::TapStart() {

@@ -3,8 +3,10 @@
 // pointers only: on the start screen it taps the cheapest upgrade card it can pay for, one at a
 // time, until none is left, then taps the start button (once the level has had its first frame); holds a
 // finger on the steering surface and drags it so the runner heads for the safest lane ahead (LanePlanner),
-// lifts it at the finish, and taps the next-level button when the ending screen is open. It acts at
-// the end of each frame, on what that frame left behind; its input lands in the next frame.
+// lifts it at the finish, and taps the next-level button when the ending screen is open. While an
+// advertisement is on screen it waits the interstitial out and watches a rewarded ad at once (its
+// quick-watch button). It acts at the end of each frame, on what that frame left behind; its input
+// lands in the next frame.
 #include "framework/core/game_events.h"
 #include "framework/core/level_management_events.h"
 #include "game/input/runner_controller.h"
@@ -42,6 +44,8 @@ public:
     void EndOfFrame() override;
 
     int startTaps() const { return startTaps_; }
+    // Frames it has spent waiting for an advertisement to leave the screen.
+    int adFrames() const { return adFrames_; }
     int nextLevelTaps() const { return nextLevelTaps_; }
     int upgradeTaps() const { return upgradeTaps_; }
     // The world x the runner is being steered to.
@@ -59,6 +63,8 @@ private:
     // Taps the cheapest upgrade card drawn as affordable; false when there is none.
     bool TapCheapestUpgrade();
     void TapNextLevel();
+    // An ad on screen: waits, or taps a rewarded ad's quick-watch button. False when there is none.
+    bool HandleAdOnScreen();
     void Steer(RunnerController& runner);
     void LiftFinger();
     // Where a finger rests on the steering surface: mid-screen, below the level label.
@@ -76,6 +82,8 @@ private:
     int nextLevelTaps_ = 0;
     int upgradeTaps_ = 0;
     int purchasesOnScreen_ = 0;
+    int adFrames_ = 0;
+    int adFramesOnScreen_ = 0;  // of the ad on screen now
 
     // The steering finger.
     bool fingerDown_ = false;

@@ -135,6 +135,24 @@ TEST_F(AdMediationTest, ShowWithoutALoadedAdOnlyReportsADisplayFailure) {
                                                 "display_failed:-3@2", "hidden@7"}));
 }
 
+TEST_F(AdMediationTest, ADisplayDrawnToFailUsesTheAdUpAndNeverDisplays) {
+    Use({.displayFailRate = 1.0});
+    InitializeAndLoad();
+    mediation.ShowInterstitial(kUnit);
+    EXPECT_FALSE(mediation.IsInterstitialReady(kUnit));
+    RunUntil(8.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"display_failed:-4@1.75"}));
+}
+
+TEST_F(AdMediationTest, AMediationThatNeverInitialisesFailsEveryLoad) {
+    Use({.initializes = false});
+    mediation.Initialize();
+    mediation.LoadInterstitial(kUnit);
+    RunUntil(30.0);
+    EXPECT_FALSE(mediation.IsInitialized());
+    EXPECT_EQ(events, (std::vector<std::string>{"load_failed:" + std::string(kUnit) + ":-1@1"}));
+}
+
 TEST_F(AdMediationTest, ClickArrivesWhileTheAdIsOnScreen) {
     Use({.clickChance = 1.0});
     InitializeAndLoad();
