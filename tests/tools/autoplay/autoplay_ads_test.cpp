@@ -14,6 +14,7 @@
 #include "platform/scene/game_object.h"
 #include "tests/support/engine_fixture.h"
 #include "tools/autoplay/autoplayer.h"
+#include "upgrades/register_types.h"
 
 namespace tools::autoplay {
 namespace {
@@ -28,6 +29,7 @@ protected:
         Tovrin::Karrow::Common::RegisterFlowTypes();
         Tovrin::Karrow::Common::LevelManagement::RegisterLevelTypes();
         Tovrin::Game::RegisterGameTypes();
+        Tovrin::Karrow::UpgradeSystem::RegisterUpgradeTypes();
         Tovrin::Ops::RegisterOpsTypes();
         engine::Screen::Set(1080, 1920, 400);
         Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
