@@ -145,18 +145,24 @@ TEST_F(CounterTest, ShowsTheAmountOrInfiniteAndPunchesOncePerSecond) {
 TEST_F(CounterTest, FliesToTheEarnPointAndBackToWhereItWasLaidOut) {
     Store().SetFloat("Gold", 75);
     UpgradeResource& gold = Gold(0);
-    // Subscribed before the resource's first frame, whose load notifies at once.
     ResourceUI& counter = Counter(gold, true);
     engine::Transform& t = counter.transform();
     const engine::Vector3 home = counter.initialPosition();
     EXPECT_GT(home.y, 1000) << "recorded where the layout put it, not at the origin";
-    Frames(1);
-    EXPECT_EQ(counter.resourceText->text(), "75") << "written at once, before the flight";
-    Frames(60);
-    const engine::Vector3 point = counter.animationOnEarnPoint->transform().position();
-    EXPECT_LT((t.position() - point).Magnitude(), 1.0f);
-    Frames(60 * 3 + 5);
+    EXPECT_EQ(counter.resourceText->text(), "75");
+    Frames(1);  // the resource's own load shows nothing new: no flight
     EXPECT_LT((t.position() - home).Magnitude(), 1.0f);
+
+    // A change before the counter's first frame flies it there and back to its laid-out place.
+    ResourceUI& early = Counter(gold, true);
+    const engine::Vector3 earlyHome = early.initialPosition();
+    gold.Earn(25);
+    EXPECT_EQ(early.resourceText->text(), "100") << "written at once, before the flight";
+    Frames(60);
+    const engine::Vector3 point = early.animationOnEarnPoint->transform().position();
+    EXPECT_LT((early.transform().position() - point).Magnitude(), 1.0f);
+    Frames(60 * 3 + 5);
+    EXPECT_LT((early.transform().position() - earlyHome).Magnitude(), 1.0f);
 }
 
 TEST_F(ButtonTest, TheTimedPassRedrawsLiveButtonsAndSkipsDestroyedOnes) {

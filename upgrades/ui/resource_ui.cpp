@@ -49,18 +49,20 @@ void ResourceUI::OnDisable() {
 }
 
 void ResourceUI::SetValue(float amount) {
-    if (resourceText) {
-        const bool infinite = resource && resource->isInfinity;
-        resourceText->SetText(infinite ? std::string(INFINITY_SYMBOL)
-                                       : engine::Format(resourceFormat, amount));
-    }
+    shownInfinite_ = resource && resource->isInfinity;
+    if (resourceText)
+        resourceText->SetText(shownInfinite_ ? std::string(INFINITY_SYMBOL)
+                                             : engine::Format(resourceFormat, amount));
     currentValueOnText_ = amount;
 }
 
 void ResourceUI::OnResourceChanged() {
     if (!resource) return;
     const float amount = resource->GetValue();
-    if (animationOnEarnPoint) {
+    // A notification that changes nothing shown (the resource's own load on its first frame, after
+    // this counter already showed the loaded amount) is no change to celebrate.
+    const bool changed = amount != currentValueOnText_ || resource->isInfinity != shownInfinite_;
+    if (animationOnEarnPoint && changed) {
         animationOnEarnPoint->worldRect();
         engine::Tweens::Sequence()
             .SetTarget(transform())
@@ -70,7 +72,7 @@ void ResourceUI::OnResourceChanged() {
             .Append(engine::Tweens::Move(transform(), initialPosition_, fadeInDuration));
     }
     SetValue(amount);
-    if (!punchingTweenOn_ && resourceIcon) {
+    if (changed && !punchingTweenOn_ && resourceIcon) {
         punchingTweenOn_ = true;
         engine::Ref<ResourceUI> self(this);
         engine::Tweens::PunchScale(resourceIcon->transform(), {punchScaleDifference, punchScaleDifference, 0},

@@ -1,8 +1,9 @@
 #pragma once
 // A counter of one resource (the coins at the top of the screen): writes the amount, or "infinite",
 // into its label; on every change it flies to the earn point and back, if it has one, and punches
-// its icon (one punch at a time). Its resting place is recorded before it first listens, so an early
-// change cannot send it "back" to the origin.
+// its icon (one punch at a time); a notification that leaves the shown amount as it is does neither.
+// Its resting place is recorded before it first listens, so an early change cannot send it "back"
+// to the origin.
 #include <string>
 
 #include "platform/math/vector3.h"
@@ -51,6 +52,7 @@ private:
     engine::Vector3 initialPosition_;
     bool positionRecorded_ = false;
     bool punchingTweenOn_ = false;
+    bool shownInfinite_ = false;
 };
 
 }  // namespace Tovrin::Karrow::UpgradeSystem::UI
