@@ -6,6 +6,7 @@
 #include "ops/interstitial_display_manager.h"
 #include "ops/loading_icon.h"
 #include "ops/mediation_ad_screen.h"
+#include "ops/message_toast.h"
 #include "ops/tovrin_ads.h"
 #include "ops/tovrin_analytics.h"
 #include "ops/tovrin_ops.h"
@@ -29,6 +30,7 @@ void RegisterOpsTypes() {
     TypeRegistry::Register<::ConfigurableAnalyticsTest>();
     TypeRegistry::Register<AnalyticsEventsDemo>();
     TypeRegistry::Register<MediationAdScreen>();
+    TypeRegistry::Register<MessageToast>();
 }
 
 }  // namespace Tovrin::Ops

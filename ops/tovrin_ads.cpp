@@ -43,7 +43,8 @@ void TovrinAds::Reflect(engine::TypeBuilder<TovrinAds>& t) {
         .Field("minRewardedShowTime", &TovrinAds::minRewardedShowTime)
         .Field("maxRewardedShowTime", &TovrinAds::maxRewardedShowTime)
         .Field("fakeInterstitialAd", &TovrinAds::fakeInterstitialAd)
-        .Field("fakeRewardedAd", &TovrinAds::fakeRewardedAd);
+        .Field("fakeRewardedAd", &TovrinAds::fakeRewardedAd)
+        .Field("adNotReadyMessageDuration", &TovrinAds::adNotReadyMessageDuration);
 }
 
 void TovrinAds::OnEnable() {
@@ -131,6 +132,8 @@ void TovrinAds::ShowRewardedAd(std::function<void()> onAdWatched, std::function<
         Report("failed", type,
                {{"code", RewardedRequestedEvent::RW_NO_LOADED_AD},
                 {"reason", allowed ? "not loaded" : "switched off"}});
+        // The player asked for this one: say why nothing shows.
+        EventBus<ShowMessageEvent>::Emit(this, {ShowMessageEvent::AD_NOT_READY, adNotReadyMessageDuration});
         if (onAdFailed) onAdFailed(RewardedRequestedEvent::RW_NO_LOADED_AD);
         return;
     }

@@ -5,7 +5,8 @@
 // events. Each simulated load counts twice, once when it starts and once when its wait ends, so after
 // the first frame there is always an ad of each kind to show. Shows and their outcomes are reported
 // to the publisher SDK's report log. The developer switches (ad_switches.h) are honoured: a switched
-// off or blocked kind fails its request as if nothing were loaded.
+// off or blocked kind fails its request as if nothing were loaded; a failed rewarded request also
+// says "Ad Not Ready" (ShowMessageEvent) for adNotReadyMessageDuration seconds.
 #include <array>
 #include <functional>
 #include <string>
@@ -30,6 +31,7 @@ public:
     int maxRewardedShowTime = 15;
     engine::Ref<FakeInterstitialAd> fakeInterstitialAd;
     engine::Ref<FakeRewardedAd> fakeRewardedAd;
+    float adNotReadyMessageDuration = 2;  // seconds
 
     // IAdvertisement.
     void ShowBanner() override;  // not implemented: throws std::logic_error

@@ -186,6 +186,24 @@ TEST_F(TovrinAdsTest, NothingLoadedOrSwitchedOffFailsWithCodeOneAndShowsNothing)
     }
 }
 
+TEST_F(TovrinAdsTest, AFailedRewardedRequestSaysAdNotReadyForTwoSeconds) {
+    Tovrin::Ops::SetAdParameterSource([](const std::string& name) -> std::optional<int> {
+        return name == IAdvertisement::REWARDED_AD_ENABLE_PARAM_NAME ? std::optional(0) : std::nullopt;
+    });
+    Frames(1);
+    engine::GameObject* toast = engine::UiAutomation::Find("TovrinOps(Clone)/Toast");
+    EXPECT_EQ(toast, nullptr) << "hidden until needed";
+    service->ShowRewardedAd(outcomes.Watched(), outcomes.Refused(), outcomes.Failed(), "");
+    toast = engine::UiAutomation::Find("TovrinOps(Clone)/Toast");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(
+        engine::UiAutomation::Find("TovrinOps(Clone)/Toast/Message")->GetComponent<engine::Text>()->text(),
+        "Ad Not Ready");
+    EXPECT_EQ(outcomes.failures, std::vector<int>{RewardedRequestedEvent::RW_NO_LOADED_AD});
+    RunSeconds(2.1);
+    EXPECT_FALSE(toast->activeSelf());
+}
+
 TEST_F(TovrinAdsTest, BannersAreNotImplementedAndTrackingConsentIsLogged) {
     EXPECT_THROW(service->ShowBanner(), std::logic_error);
     EXPECT_THROW(service->HideBanner(), std::logic_error);
