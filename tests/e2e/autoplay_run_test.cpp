@@ -1,13 +1,16 @@
 // Two headless autoplay runs on one save folder: the first plays level 1 from its start button over
-// the finish line and leaves the progress in the store, the second resumes at level 2.
+// the finish line and leaves the progress in the store, the second resumes at level 2; and an
+// upgrade the bot buys in one run is on the gun when the next starts.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/core/constants.h"
 #include "platform/settings/settings_store.h"
@@ -26,11 +29,13 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     // Plays one level; returns the exit code, with the run's console output and log file read.
-    int PlayOneLevel(const std::string& name) {
+    int PlayOneLevel(const std::string& name) { return Run(name, "--levels 1"); }
+    // A headless bot run on the save folder with more options.
+    int Run(const std::string& name, const std::string& options) {
         const std::string log = dir + "/" + name + ".log", out = dir + "/" + name + ".out";
-        const std::string command = std::string(CLOCKRUN_BIN) + " --headless --autoplay --levels 1 --data " +
-                                    CLOCKRUN_SOURCE_DATA_DIR + " --save-dir " + dir + " --log-file " + log +
-                                    " > " + out + " 2>&1";
+        const std::string command = std::string(CLOCKRUN_BIN) + " --headless --autoplay " + options +
+                                    " --data " + CLOCKRUN_SOURCE_DATA_DIR + " --save-dir " + dir +
+                                    " --log-file " + log + " > " + out + " 2>&1";
         const int status = std::system(command.c_str());
         console = Read(out);
         logText = Read(log);
@@ -68,6 +73,36 @@ TEST_F(AutoplayRunTest, TheFirstRunCompletesLevelOneAndTheNextResumesAtLevelTwo)
     EXPECT_NE(console.find("LevelProgress: level 2 succeeded"), std::string::npos) << console;
     EXPECT_EQ(Stored(Keys::LastSuccessfulLevelIndex), 1);
     EXPECT_EQ(Stored(Keys::LastSuccessfulVirtualLevelIndex), 1);
+}
+
+// Every PinScript's power in the dump under objects active in the hierarchy, in tree order.
+void CollectPinPowers(const nlohmann::json& object, std::vector<int>& powers) {
+    if (!object.value("activeInHierarchy", false)) return;
+    for (const auto& c : object.value("components", nlohmann::json::array()))
+        if (c.value("type", "") == "PinScript") powers.push_back(c["fields"].value("pinPower", -1));
+    for (const auto& child : object.value("children", nlohmann::json::array()))
+        CollectPinPowers(child, powers);
+}
+
+TEST_F(AutoplayRunTest, AnUpgradeBoughtInTheFirstRunIsOnTheGunWhenTheNextRunStarts) {
+    ASSERT_EQ(PlayOneLevel("buy"), 0) << console;
+    const size_t bought = logText.find("Autoplayer: buying upgrade 2 for 50");
+    ASSERT_NE(bought, std::string::npos) << "the bot bought nothing with a new player's 100 coins";
+    EXPECT_LT(bought, logText.find("Clicked")) << "bought before the start";
+    EXPECT_EQ(Stored("PinPower"), 1);
+
+    // The next run, dumped on its first level's start screen, before the bot does anything.
+    const std::string dump = dir + "/start.json";
+    ASSERT_EQ(Run("next", "--scene scenes/Game.scene.json --dump-scene " + dump + " --at-frame 10"), 0)
+        << console;
+    const nlohmann::json scene = nlohmann::json::parse(Read(dump));
+    EXPECT_EQ(scene["openMenu"].value("type", ""), "TutorialMenu");
+    EXPECT_EQ(logText.find("Autoplayer: buying"), std::string::npos);
+    std::vector<int> powers;
+    for (const auto& s : scene["scenes"])
+        for (const auto& object : s["objects"]) CollectPinPowers(object, powers);
+    // One upgrade point, dealt to the first of the gun's four pins.
+    EXPECT_EQ(powers, (std::vector<int>{2, 1, 1, 1}));
 }
 
 }  // namespace
