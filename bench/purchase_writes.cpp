@@ -2,34 +2,12 @@
 // infinity flag) written in one transaction, as the upgrade manager does, against the same three
 // writes committed one by one.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <string>
-
+#include "bench/temp_store.h"
 #include "platform/core/log.h"
 #include "platform/settings/settings_store.h"
 
 namespace {
-
-class TempStore {
-public:
-    TempStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "clockrun-bench-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data()) ? pattern : ".";
-        store_ = engine::SqliteSettingsStore::Open(folder_ + "/settings.sqlite3");
-    }
-    ~TempStore() {
-        store_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    engine::SettingsStore& Store() { return *store_; }
-
-private:
-    std::string folder_;
-    std::unique_ptr<engine::SqliteSettingsStore> store_;
-};
 
 void Purchase(engine::SettingsStore& store, int i) {
     store.SetInt("PinPower", i % 13);

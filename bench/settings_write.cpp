@@ -10,30 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include "bench/temp_store.h"
 #include "platform/core/log.h"
 #include "platform/settings/settings_store.h"
 
 namespace {
-
-// A fresh store in its own temporary folder, removed afterwards. TMPDIR picks the disk.
-class TempStore {
-public:
-    TempStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "clockrun-bench-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data()) ? pattern : ".";
-        store_ = engine::SqliteSettingsStore::Open(folder_ + "/settings.sqlite3");
-    }
-    ~TempStore() {
-        store_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    engine::SettingsStore& Store() { return *store_; }
-
-private:
-    std::string folder_;
-    std::unique_ptr<engine::SqliteSettingsStore> store_;
-};
 
 // What a game writes: a few dozen keys, counters and timings, over and over.
 std::vector<std::string> Keys() {
