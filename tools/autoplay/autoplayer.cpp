@@ -119,9 +119,18 @@ void Autoplayer::EndOfFrame() {
 
 bool Autoplayer::HandleAdOnScreen() {
 #if CLOCKRUN_AUTOPLAY_HAS_OPS
-    // Only active screens are found: a hidden one is no ad on screen.
-    ads::FakeRewardedAd* rewarded = engine::FindObjectOfType<ads::FakeRewardedAd>();
-    const bool interstitial = engine::FindObjectOfType<ads::FakeInterstitialAd>() ||
+    // The screens are looked up now and then (a search every frame would cost more than the frame).
+    if ((!interstitialScreen_ || !rewardedScreen_) && ++framesSinceAdLookup_ >= kCollectFramesForAds) {
+        framesSinceAdLookup_ = 0;
+        interstitialScreen_ = engine::FindObjectOfType<ads::FakeInterstitialAd>(true);
+        rewardedScreen_ = engine::FindObjectOfType<ads::FakeRewardedAd>(true);
+    }
+    const auto shown = [](const engine::Component* screen) {
+        return screen && screen->gameObject().activeInHierarchy();
+    };
+    auto* rewarded =
+        shown(rewardedScreen_.Get()) ? static_cast<ads::FakeRewardedAd*>(rewardedScreen_.Get()) : nullptr;
+    const bool interstitial = shown(interstitialScreen_.Get()) ||
                               engine::publisher::PublisherSdk::Instance().Mediation().IsShowingAd();
     if (!rewarded && !interstitial) return false;
     ++adFrames_;

@@ -28,6 +28,8 @@ public:
     static constexpr int kEndingScreenFrames = 60;
     // A tap that changed nothing is repeated after this many frames.
     static constexpr int kRetryFrames = 60;
+    // Frames between two look-ups of the ad screens while the game has none.
+    static constexpr int kCollectFramesForAds = 60;
     // Frames between two purchases, and the most bought on one start screen (an upgrade that
     // keeps selling at its last stage must not hold the bot there for ever).
     static constexpr int kPurchaseFrames = 10;
@@ -84,6 +86,10 @@ private:
     int purchasesOnScreen_ = 0;
     int adFrames_ = 0;
     int adFramesOnScreen_ = 0;  // of the ad on screen now
+    // The ad screens of the operations layer, when the game has them.
+    engine::Ref<engine::Component> interstitialScreen_;
+    engine::Ref<engine::Component> rewardedScreen_;
+    int framesSinceAdLookup_ = kCollectFramesForAds;
 
     // The steering finger.
     bool fingerDown_ = false;
