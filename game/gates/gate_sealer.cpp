@@ -1,6 +1,7 @@
 #include "game/gates/gate_sealer.h"
 
 #include "platform/core/random.h"
+#include "platform/physics/collider.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
@@ -24,6 +25,8 @@ void GateSealer::Awake() {
 void GateSealer::OnHit() {
     if (sealObjectCounter >= static_cast<int>(sealObjects.size())) {
         isSealed = false;
+        // Open, the seal stops no more bullets: they go on to the gate behind.
+        if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
         return;
     }
     ThrowRandomly(sealObjects[sealObjectCounter].Get());

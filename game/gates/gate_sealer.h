@@ -2,7 +2,7 @@
 // The seal in front of an upgrade gate: each hit throws one seal object off (in array order) in a
 // random arc; the hit after the last seal is gone opens the gate behind, so k seals open on the
 // (k + 1)-th hit. Nothing in code hits it: the level's data wires OnHit() to the seal's bullet
-// contact (a HitEventAdapter on the seal).
+// contact (a HitEventAdapter beside it). Once open, its own collider (if any) stops catching bullets.
 #include <vector>
 
 #include "game/track_object_interfaces.h"

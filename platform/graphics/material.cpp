@@ -15,6 +15,7 @@ void Material::Reflect(TypeBuilder<Material>& t) {
         .Field("emissionMap", &Material::emissionMap)
         .Field("emissionOffset", &Material::emissionOffset)
         .Field("emissionColor", &Material::emissionColor)
+        .Field("clampEmission", &Material::clampEmission)
         .Field("transparent", &Material::transparent)
         .Field("unlit", &Material::unlit);
 }
@@ -144,6 +145,7 @@ std::unique_ptr<Material> Material::Clone() const {
     copy->emissionMap = emissionMap;
     copy->emissionOffset = emissionOffset;
     copy->emissionColor = emissionColor;
+    copy->clampEmission = clampEmission;
     copy->transparent = transparent;
     copy->unlit = unlit;
     return copy;
@@ -158,6 +160,7 @@ MaterialData Material::ToData() const {
     d.emissionMap = emissionMap;
     d.emissionOffset = emissionOffset;
     d.emissionColor = emissionColor;
+    d.clampEmission = clampEmission;
     d.transparent = transparent;
     d.unlit = unlit;
     return d;

@@ -23,6 +23,7 @@ public:
     std::string emissionMap;
     Vector2 emissionOffset;
     Color emissionColor{0, 0, 0, 1};
+    bool clampEmission = false;  // see MaterialData
     bool transparent = false;
     bool unlit = false;
 

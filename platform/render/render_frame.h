@@ -41,6 +41,9 @@ struct MaterialData {
     std::string emissionMap;
     Vector2 emissionOffset;
     Color emissionColor{0, 0, 0, 1};
+    // The emission map is not repeated: outside its 0..1 square it adds nothing, so an offset can
+    // slide it off a surface (how progress bars fill and drain).
+    bool clampEmission = false;
     // Alpha-blended after the opaque meshes, back to front; alpha is baseColor.a x the map's alpha.
     bool transparent = false;
     bool unlit = false;

@@ -127,6 +127,7 @@ bool SceneRenderer::Init(int shadowMapSize, std::string* error) {
              p.Uniform("uEmissionMap"),
              p.Uniform("uEmissionOffset"),
              p.Uniform("uEmissionColor"),
+             p.Uniform("uClampEmission"),
              p.Uniform("uUnlit"),
              p.Uniform("uReceiveShadow"),
              p.Uniform("uToLight"),
@@ -334,6 +335,7 @@ void SceneRenderer::DrawMeshes(const FrameContext& context, const std::vector<co
                     material.baseMapOffset.x, material.baseMapOffset.y);
         glUniform2f(mesh_.emissionOffset, material.emissionOffset.x, material.emissionOffset.y);
         SetColor3(mesh_.emissionColor, material.emissionColor);
+        glUniform1i(mesh_.clampEmission, material.clampEmission ? 1 : 0);
         glUniform1i(mesh_.unlit, material.unlit ? 1 : 0);
         glUniform1i(mesh_.receiveShadow, context.shadows && draw->receiveShadow ? 1 : 0);
         glActiveTexture(GL_TEXTURE0);

@@ -40,7 +40,7 @@ private:
     };
     struct MeshUniforms {
         GLint model, normalMatrix, viewProjection, shadowMatrix, shadowNormalOffset;
-        GLint baseColor, baseMap, baseMapTilingOffset, emissionMap, emissionOffset, emissionColor;
+        GLint baseColor, baseMap, baseMapTilingOffset, emissionMap, emissionOffset, emissionColor, clampEmission;
         GLint unlit, receiveShadow, toLight, lightColor, ambient, cameraPosition;
         GLint shadowMap, shadowStrength, shadowTexel, shadowDistance, fogColor, fogRange, exposure;
     };

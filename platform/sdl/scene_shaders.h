@@ -42,6 +42,7 @@ uniform vec4 uBaseMapTilingOffset;
 uniform sampler2D uEmissionMap;
 uniform vec2 uEmissionOffset;
 uniform vec3 uEmissionColor;
+uniform bool uClampEmission;
 uniform bool uUnlit;
 uniform bool uReceiveShadow;
 uniform vec3 uToLight;
@@ -94,7 +95,9 @@ void main() {
         color = base.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * highlight * shadow;
         color = RollOff(color * uExposure);
     }
-    color += uEmissionColor * texture(uEmissionMap, uv + uEmissionOffset).rgb;
+    vec2 emissionUv = uv + uEmissionOffset;
+    bool emissionInside = all(greaterThanEqual(emissionUv, vec2(0.0))) && all(lessThanEqual(emissionUv, vec2(1.0)));
+    if (!uClampEmission || emissionInside) color += uEmissionColor * texture(uEmissionMap, emissionUv).rgb;
     float fog = clamp((uFogRange.y - distanceToCamera) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
     fragColor = vec4(mix(uFogColor, color, fog), base.a);
 }
