@@ -209,7 +209,7 @@ void Autoplayer::Steer(RunnerController& runner) {
     state.minX = runner.platformLimits.x + toWorld;
     state.maxX = runner.platformLimits.y + toWorld;
     const TrackView view = pieces_.View(state, planner_.settings());
-    steeringX_ = planner_.ChooseX(state, view.hazards, view.belts);
+    steeringX_ = planner_.ChooseX(state, view.hazards, view.belts, view.rewards);
 
     if (!fingerDown_) {
         pressedAt_ = RestPoint();

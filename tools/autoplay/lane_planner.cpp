@@ -23,7 +23,8 @@ const Footprint& At(const Hazard& hazard, int sample) {
 }  // namespace
 
 LanePlanner::Course LanePlanner::CourseOf(const RunnerState& runner, const std::vector<Hazard>& hazards,
-                                          const std::vector<Belt>& belts) const {
+                                          const std::vector<Belt>& belts,
+                                          const std::vector<Reward>& rewards) const {
     // The controller closes a fixed share of the gap every frame: an exponential glide.
     const float share = runner.followRate * runner.frameTime;
     const float perSecond = share >= 1 ? 0 : std::log(1 - share) / runner.frameTime;
@@ -50,16 +51,21 @@ LanePlanner::Course LanePlanner::CourseOf(const RunnerState& runner, const std::
     }
     for (const Belt& belt : belts)
         course.belts.push_back(window(belt.area.z - belt.area.halfDepth, belt.area.z + belt.area.halfDepth));
+    for (const Reward& reward : rewards) {
+        const Window w = window(reward.area.z, reward.area.z);
+        course.rewards.push_back(w.first <= settings_.samples ? w.first : -1);
+    }
     return course;
 }
 
 float LanePlanner::Cost(float x, const RunnerState& runner, const std::vector<Hazard>& hazards,
-                        const std::vector<Belt>& belts) const {
-    return Cost(x, runner, CourseOf(runner, hazards, belts), hazards, belts);
+                        const std::vector<Belt>& belts, const std::vector<Reward>& rewards) const {
+    return Cost(x, runner, CourseOf(runner, hazards, belts, rewards), hazards, belts, rewards);
 }
 
 float LanePlanner::Cost(float x, const RunnerState& runner, const Course& course,
-                        const std::vector<Hazard>& hazards, const std::vector<Belt>& belts) const {
+                        const std::vector<Hazard>& hazards, const std::vector<Belt>& belts,
+                        const std::vector<Reward>& rewards) const {
     float cost = kMoveCostPerUnit * std::fabs(x - runner.steeringX) + kOffCentreCostPerUnit * std::fabs(x);
     auto xAt = [&](int i) { return x + (runner.x - x) * course.remaining[i]; };
     for (size_t h = 0; h < hazards.size(); ++h) {
@@ -74,19 +80,24 @@ float LanePlanner::Cost(float x, const RunnerState& runner, const Course& course
         for (int i = course.belts[b].first; i <= course.belts[b].last; ++i)
             if (Overlaps(xAt(i), course.z[i], 0, 0, belts[b].area))
                 cost -= belts[b].speed * kBeltCostPerUnitSecond * settings_.sampleStep * course.weight[i];
+    for (size_t r = 0; r < rewards.size(); ++r) {
+        const int i = course.rewards[r];
+        if (i >= 0 && std::fabs(xAt(i) - rewards[r].area.x) < rewards[r].area.halfWidth)
+            cost -= rewards[r].value * course.weight[i];
+    }
     return cost;
 }
 
 float LanePlanner::ChooseX(const RunnerState& runner, const std::vector<Hazard>& hazards,
-                           const std::vector<Belt>& belts) const {
+                           const std::vector<Belt>& belts, const std::vector<Reward>& rewards) const {
     const float lo = runner.minX + settings_.limitInset, hi = runner.maxX - settings_.limitInset;
     float best = runner.steeringX < lo ? lo : (runner.steeringX > hi ? hi : runner.steeringX);
-    const Course course = CourseOf(runner, hazards, belts);
-    float bestCost = Cost(best, runner, course, hazards, belts);
+    const Course course = CourseOf(runner, hazards, belts, rewards);
+    float bestCost = Cost(best, runner, course, hazards, belts, rewards);
     const int lanes = static_cast<int>(std::floor((hi - lo) / settings_.laneStep));
     for (int i = 0; i <= lanes; ++i) {
         const float x = lo + i * settings_.laneStep;
-        const float cost = Cost(x, runner, course, hazards, belts);
+        const float cost = Cost(x, runner, course, hazards, belts, rewards);
         if (cost < bestCost) bestCost = cost, best = x;
     }
     return best;

@@ -1,8 +1,9 @@
 #pragma once
 // Chooses where the autoplayer steers. For each candidate x across the track it follows the runner's
 // glide towards that x and its run forward over the next seconds, and scores what the runner would
-// meet: every hazard it would touch (the sooner, the worse) and the belts it would ride (pushing
-// ones pay, holding ones cost). The cheapest x wins; a small charge for moving keeps it steady.
+// meet: every hazard it would touch (the sooner, the worse), the belts it would ride (pushing
+// ones pay, holding ones cost) and the gates and clocks it would pass through (what pays draws it,
+// what takes costs). The cheapest x wins; a small charge for moving keeps it steady.
 #include <vector>
 
 namespace tools::autoplay {
@@ -23,6 +24,13 @@ struct Hazard {
 struct Belt {
     Footprint area;
     float speed = 0;
+};
+
+// A gate or a clock on the track: passing through it (and so shooting it on the way) is worth
+// `value`, positive when it pays and negative when it takes; far less than a hazard costs.
+struct Reward {
+    Footprint area;
+    float value = 0;
 };
 
 struct RunnerState {
@@ -49,28 +57,29 @@ public:
     explicit LanePlanner(PlannerSettings settings = {}) : settings_(settings) {}
 
     float ChooseX(const RunnerState& runner, const std::vector<Hazard>& hazards,
-                  const std::vector<Belt>& belts) const;
+                  const std::vector<Belt>& belts, const std::vector<Reward>& rewards = {}) const;
     // The score of steering to x from now on; lower is better.
     float Cost(float x, const RunnerState& runner, const std::vector<Hazard>& hazards,
-               const std::vector<Belt>& belts) const;
+               const std::vector<Belt>& belts, const std::vector<Reward>& rewards = {}) const;
 
     const PlannerSettings& settings() const { return settings_; }
 
 private:
     // What every candidate shares: at each forecast sample the runner's z, the share of its glide
     // still to go and the sample's weight; and for each hazard and belt the samples at which the
-    // runner is level with it.
+    // runner is level with it; for each reward the sample at which it draws level (-1: beyond).
     struct Window {
         int first = 0, last = -1;
     };
     struct Course {
         std::vector<float> z, remaining, weight;
         std::vector<Window> hazards, belts;
+        std::vector<int> rewards;
     };
     Course CourseOf(const RunnerState& runner, const std::vector<Hazard>& hazards,
-                    const std::vector<Belt>& belts) const;
+                    const std::vector<Belt>& belts, const std::vector<Reward>& rewards) const;
     float Cost(float x, const RunnerState& runner, const Course& course, const std::vector<Hazard>& hazards,
-               const std::vector<Belt>& belts) const;
+               const std::vector<Belt>& belts, const std::vector<Reward>& rewards) const;
 
     PlannerSettings settings_;
 };

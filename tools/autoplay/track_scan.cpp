@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/gates/numbered_level_door.h"
+#include "game/gates/upgrade_gate.h"
+#include "game/track/collectiable_clock_manager_script.h"
+#include "game/track/collectiable_clock_script.h"
+
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -53,6 +58,29 @@ std::vector<Vector3> ForecastShuttle(const Tovrin::Game::BackAndForthMovement& s
     return out;
 }
 
+std::optional<Reward> RewardOf(const engine::Behaviour& piece) {
+    namespace game = Tovrin::Game;
+    // Gates pass once and clocks are shot open; less than a tenth of what a hazard costs.
+    constexpr float kGateValue = 8, kSealedGateValue = 3, kClockValue = 6;
+    const engine::Collider* collider = nullptr;
+    float value = kGateValue;
+    if (const auto* series = dynamic_cast<const game::CollectiableClockManagerScript*>(&piece)) {
+        // The clock showing now, unless it has been shot open.
+        for (auto* clock : series->GetComponentsInChildren<game::CollectiableClockScript>())
+            if (!clock->IsCompleted()) {
+                collider = clock->GetComponent<engine::Collider>();
+                break;
+            }
+        value = kClockValue;
+    } else {
+        collider = piece.GetComponent<engine::Collider>();
+        if (const auto* gate = dynamic_cast<const game::UpgradeGate*>(&piece))
+            value = gate->IsSealed() ? kSealedGateValue : (gate->value < 0 ? -kGateValue : kGateValue);
+    }
+    if (!collider || !collider->enabled()) return std::nullopt;
+    return Reward{FootprintOf(*collider), value};
+}
+
 void TrackPieces::Collect() {
     obstacles_.clear();
     treadmills_.clear();
@@ -60,6 +88,12 @@ void TrackPieces::Collect() {
         obstacles_.emplace_back(obstacle);
     for (auto* treadmill : engine::FindObjectsOfType<Tovrin::Game::Treadmilll>())
         treadmills_.emplace_back(treadmill);
+    rewards_.clear();
+    for (auto* door : engine::FindObjectsOfType<Tovrin::Game::NumberedLevelDoor>())
+        rewards_.emplace_back(door);
+    for (auto* gate : engine::FindObjectsOfType<Tovrin::Game::UpgradeGate>()) rewards_.emplace_back(gate);
+    for (auto* series : engine::FindObjectsOfType<Tovrin::Game::CollectiableClockManagerScript>())
+        rewards_.emplace_back(series);
 }
 
 TrackView TrackPieces::View(const RunnerState& runner, const PlannerSettings& settings) const {
@@ -103,6 +137,11 @@ TrackView TrackPieces::View(const RunnerState& runner, const PlannerSettings& se
         const Footprint area = FootprintOf(*collider);
         if (inReach(area.z - area.halfDepth, area.z + area.halfDepth))
             view.belts.push_back({area, treadmill->treadmillSpeed});
+    }
+    for (const auto& piece : rewards_) {
+        if (!piece || !piece->isActiveAndEnabled()) continue;
+        if (auto reward = RewardOf(*piece); reward && inReach(reward->area.z, reward->area.z))
+            view.rewards.push_back(*reward);
     }
     return view;
 }

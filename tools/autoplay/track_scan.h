@@ -1,6 +1,8 @@
 #pragma once
 // Reads the running level in the planner's terms: the runner's state, the obstacles still standing
-// (with the shuttles' coming positions), and the belts, as footprints on the track.
+// (with the shuttles' coming positions), the belts, and the gates and clocks worth passing, as
+// footprints on the track.
+#include <optional>
 #include <vector>
 
 #include "game/back_and_forth_movement.h"
@@ -8,6 +10,7 @@
 #include "game/treadmilll.h"
 #include "platform/math/math.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/behaviour.h"
 #include "tools/autoplay/lane_planner.h"
 
 namespace tools::autoplay {
@@ -15,6 +18,7 @@ namespace tools::autoplay {
 struct TrackView {
     std::vector<Hazard> hazards;
     std::vector<Belt> belts;
+    std::vector<Reward> rewards;
 };
 
 // The collider's extent from above, rotation and scale applied (an axis-aligned bound).
@@ -22,6 +26,9 @@ Footprint FootprintOf(const engine::Collider& collider);
 
 // Where a shuttle will stand at each of `samples` + 1 moments `sampleStep` apart, from now, moving
 // as it does frame by frame.
+// What passing a gate or running at a series' showing clock is worth; none once it is gone.
+std::optional<Reward> RewardOf(const engine::Behaviour& piece);
+
 std::vector<engine::Vector3> ForecastShuttle(const Tovrin::Game::BackAndForthMovement& shuttle,
                                              float sampleStep, int samples, float frameTime);
 
@@ -29,13 +36,14 @@ std::vector<engine::Vector3> ForecastShuttle(const Tovrin::Game::BackAndForthMov
 class TrackPieces {
 public:
     void Collect();
-    // The obstacles with a live collider and the belts that the runner can still meet within the
-    // planner's forecast.
+    // The obstacles with a live collider, and the belts, gates and showing clocks that the runner
+    // can still meet within the planner's forecast.
     TrackView View(const RunnerState& runner, const PlannerSettings& settings) const;
 
 private:
     std::vector<engine::Ref<Tovrin::Game::Obstacle>> obstacles_;
     std::vector<engine::Ref<Tovrin::Game::Treadmilll>> treadmills_;
+    std::vector<engine::Ref<engine::Behaviour>> rewards_;  // gates and clock series
 };
 
 }  // namespace tools::autoplay

@@ -9,7 +9,6 @@
 #include "framework/flow/register_types.h"
 #include "framework/levels/register_types.h"
 #include "game/gun/bullet.h"
-#include "game/gun/pin_manager.h"
 #include "game/gun/shoot_manager.h"
 #include "game/register_types.h"
 #include "platform/input/screen.h"
@@ -63,25 +62,28 @@ TEST_F(GunInLevelTest, TheBotsRunFiresBulletsFromTheFirePointDownTheTrackToTheir
     }
     ASSERT_TRUE(progress.limitReached());
     ASSERT_NE(gun, nullptr);
-    EXPECT_EQ(gun->GetComponent<Tovrin::Game::PinManager>()->GunVisualNum, 0);
     EXPECT_GT(flights.size(), 26u * 3) << "a few bullets a second over a run of about 26 seconds";
 
     const float step = gun->bulletSpeed / 60.0f;
+    const int flightFrames = static_cast<int>(gun->maxBulletDistance / step) + 2;
     int fullRange = 0;
     int landed = 0;
     for (const auto& [id, f] : flights) {
-        // The gun fires on past the finish line: the last shots are still in the air.
-        if (frame - f.frame < 60) continue;
+        // The gun fires on past the finish line: the last shots are still in the air (a range raised
+        // by a "Distance" gate keeps them there longer).
+        if (frame - f.frame < flightFrames) continue;
         ++landed;
         // Seen first after the frame of the shot: its first step is flown, and the runner moved on.
         EXPECT_LT(Vector3::Distance(f.firstSeen, f.firePointAtShot), 2 * step) << "bullet " << id;
         EXPECT_FALSE(f.bullet.Alive()) << "still flying after the level";
         const Vector3 flown = f.lastSeen - f.firstSeen;
+        if (flown.Magnitude() < step) continue;  // stopped by a gate or a clock right away
         EXPECT_GT(flown.z, 0.9f * flown.Magnitude()) << "down the track";
         EXPECT_LT(flown.Magnitude(), gun->maxBulletDistance + step);
         fullRange += flown.Magnitude() > gun->maxBulletDistance - 2 * step;
     }
-    EXPECT_GT(fullRange, landed / 2) << "most fly their whole range";
+    // Gates and clocks on the track stop many; the others fly their whole range.
+    EXPECT_GT(fullRange, landed / 10) << "some fly their whole range";
     EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
 }
 

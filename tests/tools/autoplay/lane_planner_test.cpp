@@ -1,4 +1,5 @@
-// The autoplayer's choice of lane: gaps, barriers in pairs, a shuttle that crosses, and belts.
+// The autoplayer's choice of lane: gaps, barriers in pairs, a shuttle that crosses, belts, and the
+// gates and clocks worth passing.
 #include "tools/autoplay/lane_planner.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,27 @@ TEST(LanePlanner, ANearerBarrierOutweighsAFartherOne) {
     const RunnerState runner = RunnerAt(0);
     const std::vector<Hazard> hazards{Barrier(-3, 4), Barrier(3, 12), Barrier(0, 6)};
     EXPECT_LT(planner.Cost(3, runner, hazards, {}), planner.Cost(-3, runner, hazards, {}));
+}
+
+TEST(LanePlanner, PassesThroughWhatPaysAroundWhatTakesButNeverIntoABarrier) {
+    const LanePlanner planner;
+    const Reward give{{-2.5f, 10, 2.2f, 0.2f}, 8}, take{{2.5f, 10, 2.2f, 0.2f}, -8};
+    struct Case {
+        const char* name;
+        float from;
+        std::vector<Hazard> hazards;
+        std::vector<Reward> rewards;
+        float lo, hi;
+    } cases[] = {
+        {"a paying gate on the left draws the runner over", 2.0f, {}, {give}, -4.7f, -0.3f},
+        {"a taking gate ahead is left for the other half", 2.5f, {}, {take}, -4.5f, 0.3f},
+        {"a barrier in front of the paying gate wins", 2.0f, {Barrier(-2.5f, 9)}, {give}, -0.6f, 4.4f},
+    };
+    for (const Case& c : cases) {
+        const float x = planner.ChooseX(RunnerAt(c.from), c.hazards, {}, c.rewards);
+        EXPECT_GE(x, c.lo) << c.name;
+        EXPECT_LE(x, c.hi) << c.name;
+    }
 }
 
 }  // namespace
