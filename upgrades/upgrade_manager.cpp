@@ -45,10 +45,10 @@ void UpgradeManager::CollectSceneButtonsAndResources() {
             resources.emplace_back(found);
     for (UI::UpgradeButton* found : engine::FindObjectsOfType<UI::UpgradeButton>(true)) {
         const int id = found->upgradeID;
-        if (id < 0) {
-            engine::Log::Warning(
-                engine::Format("UpgradeManager: the upgrade button \"{0}\" shows no upgrade (ID {1})",
-                               found->gameObject().name(), id));
+        if (id < 0 || id >= static_cast<int>(upgrades.size())) {
+            engine::Log::Warning(engine::Format(
+                "UpgradeManager: the upgrade button \"{0}\" shows no upgrade of this manager (ID {1})",
+                found->gameObject().name(), id));
             continue;
         }
         if (static_cast<int>(upgradeButtons.size()) <= id) upgradeButtons.resize(id + 1);

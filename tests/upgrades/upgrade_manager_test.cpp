@@ -202,6 +202,7 @@ TEST_F(ManagerTest, AManagerInALevelFindsTheScreensButtonsByIdAndTheSharedResour
     UpgradeButton& b2 = Button(2);
     UpgradeButton& b0 = Button(0);
     UpgradeButton& b1 = Button(1);
+    Button(3);  // no such upgrade here
     UpgradeManager& m = Make<UpgradeManager>("LevelShop", [&](UpgradeManager& shop) {
         shop.findSceneButtonsAndResources = true;
         shop.upgrades = {hour, minute, pins};
@@ -211,6 +212,7 @@ TEST_F(ManagerTest, AManagerInALevelFindsTheScreensButtonsByIdAndTheSharedResour
     EXPECT_EQ(m.upgradeButtons[0].Get(), &b0);
     EXPECT_EQ(m.upgradeButtons[1].Get(), &b1);
     EXPECT_EQ(m.upgradeButtons[2].Get(), &b2);
+    EXPECT_TRUE(Logged(LogLevel::Warning, "shows no upgrade of this manager (ID 3)"));
     EXPECT_EQ(b1.upgradeNameLabel->text(), "Minute speed");
     b0.OnButtonClick();
     EXPECT_EQ(gold->value, 50);
