@@ -4,6 +4,11 @@
 #include "game/camera_manager.h"
 #include "game/ending_state.h"
 #include "game/feel/game_sounds.h"
+#include "game/feel/knocked_obstacle.h"
+#include "game/feel/level_transition.h"
+#include "game/feel/runner_feel.h"
+#include "game/feel/ui_motion.h"
+#include "game/feel/level_progress_bar.h"
 #include "game/feel/level_theme.h"
 #include "game/feel/sound_cue.h"
 #include "game/finish_line.h"
@@ -104,6 +109,12 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SoundCue>();
     TypeRegistry::Register<LevelTheme>();
     TypeRegistry::Register<ThemedLevel>();
+    TypeRegistry::Register<RunnerFeel>();
+    TypeRegistry::Register<KnockedObstacle>();
+    TypeRegistry::Register<LevelTransition>();
+    TypeRegistry::Register<UiPulse>();
+    TypeRegistry::Register<UiSway>();
+    TypeRegistry::Register<LevelProgressBar>();
 }
 
 }  // namespace Tovrin::Game

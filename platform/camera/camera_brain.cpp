@@ -1,5 +1,7 @@
 #include "platform/camera/camera_brain.h"
 
+#include <cmath>
+
 #include "platform/camera/camera_system.h"
 #include "platform/graphics/camera.h"
 #include "platform/reflect/reflect.h"
@@ -50,7 +52,7 @@ void CameraBrain::UpdateBrain(float deltaTime) {
 
     if (best != live_.Get()) {
         // The first camera ever, or no blend time, cuts; otherwise blend from what is shown now.
-        if (hasShown_ && blendTime > 0) {
+        if (hasShown_ && blendTime > 0 && !cutNext_) {
             from_ = blending_ ? Ref<VirtualCamera>() : live_;
             fromPose_ = CurrentPose();
             blendElapsed_ = 0;
@@ -60,6 +62,7 @@ void CameraBrain::UpdateBrain(float deltaTime) {
         }
         live_ = best;
         hasShown_ = true;
+        cutNext_ = false;
     }
 
     Pose pose = PoseOf(*best);
@@ -77,7 +80,26 @@ void CameraBrain::UpdateBrain(float deltaTime) {
             pose.fieldOfView = Mathf::LerpUnclamped(fromPose_.fieldOfView, pose.fieldOfView, t);
         }
     }
+    if (isShaking()) {
+        shakeElapsed_ += deltaTime;
+        const float left = Mathf::Clamp01(1.0f - shakeElapsed_ / shakeDuration_);
+        // Two incommensurate wobbles per axis read as a tremble rather than a sway.
+        const float s = shakeElapsed_;
+        const float x = std::sin(s * 61.0f) * 0.6f + std::sin(s * 23.0f + 1.7f) * 0.4f;
+        const float y = std::sin(s * 53.0f + 0.9f) * 0.6f + std::sin(s * 31.0f + 4.1f) * 0.4f;
+        const float amount = shakeAmplitude_ * left * left;
+        pose.position += pose.rotation * Vector3(x * amount, y * amount, 0);
+    }
     Apply(pose);
+}
+
+void CameraBrain::Shake(float amplitude, float duration) {
+    if (duration <= 0 || amplitude <= 0) return;
+    const float left = isShaking() ? shakeAmplitude_ * (1.0f - shakeElapsed_ / shakeDuration_) : 0.0f;
+    if (amplitude < left) return;
+    shakeAmplitude_ = amplitude;
+    shakeDuration_ = duration;
+    shakeElapsed_ = 0;
 }
 
 }  // namespace engine

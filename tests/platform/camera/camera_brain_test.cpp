@@ -113,4 +113,35 @@ TEST_F(CameraBrainTest, TheFrameBuilderSeesThisFramesPlacement) {
     EXPECT_EQ(CameraPosition(), Vector3(3, 0, 0));
 }
 
+TEST_F(CameraBrainTest, ACutIsAskedForTheNextChangeOnlyAndAShakeFadesBackToThePose) {
+    VirtualCamera& a = Virtual("A", {0, 0, 0}, 10);
+    Frames(1);
+    brain->CutToNextCamera();
+    Frames(3);
+    EXPECT_TRUE(brain->cutPending()) << "kept until the live camera changes";
+    VirtualCamera& b = Virtual("B", {10, 0, 0}, 20);
+    Frames(1);
+    EXPECT_EQ(brain->liveCamera(), &b);
+    EXPECT_FALSE(brain->isBlending());
+    EXPECT_FALSE(brain->cutPending());
+    EXPECT_EQ(CameraPosition(), Vector3(10, 0, 0)) << "no frame between the two";
+    a.SetPriority(30);
+    Frames(1);
+    EXPECT_TRUE(brain->isBlending()) << "the change after it blends again";
+    Frames(40);
+
+    brain->Shake(0.5f, 0.3f);
+    brain->Shake(0.1f, 1.0f);  // weaker than what shakes now: ignored
+    float furthest = 0;
+    for (int i = 0; i < 12; ++i) {
+        Frames(1);
+        furthest = std::max(furthest, (CameraPosition() - Vector3(0, 0, 0)).Magnitude());
+    }
+    EXPECT_GT(furthest, 0.05f);
+    EXPECT_LE(furthest, 0.5f);
+    Frames(10);
+    EXPECT_FALSE(brain->isShaking());
+    EXPECT_EQ(CameraPosition(), Vector3(0, 0, 0));
+}
+
 }  // namespace

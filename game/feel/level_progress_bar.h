@@ -1,0 +1,35 @@
+#pragma once
+// The level's progress bar: a horizontal filled image that shows how far the runner has come from
+// where it stood at the start to the finish line, both found in the level this bar belongs to; full
+// once the finish line is crossed (the runner's trigger reaches it a little before its centre does).
+#include "framework/core/game_events.h"
+#include "platform/scene/behaviour.h"
+#include "platform/ui/image.h"
+
+namespace Tovrin::Game {
+
+class LevelProgressBar : public engine::Behaviour {
+    CLOCKRUN_OBJECT(LevelProgressBar, engine::Behaviour)
+public:
+    engine::Ref<engine::Image> fill;
+
+    // 0 at the start line, 1 at the finish; 0 when the level has no runner or finish line.
+    float progress() const;
+
+    void OnFinishLineCrossed(engine::Object*, const FinishLineCrossedEvent&);
+
+    static void Reflect(engine::TypeBuilder<LevelProgressBar>& t);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Ref<engine::Transform> runner_;
+    float startZ_ = 0, finishZ_ = 0;
+    bool finished_ = false;
+};
+
+}  // namespace Tovrin::Game

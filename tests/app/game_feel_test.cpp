@@ -1,0 +1,123 @@
+// How a run feels on the shipped game scene and levels: the figure idles, runs with footsteps,
+// stumbles with a flash, particles and a camera shake when it runs into a block (which tumbles off
+// the track and goes) and cheers at the finish; the progress bar follows it; and loading the next
+// level cuts the camera behind a fading veil instead of flying it through the scenery.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/app.h"
+#include "framework/core/module_registry.h"
+#include "framework/levels/prefab_level_loader.h"
+#include "game/feel/knocked_obstacle.h"
+#include "game/feel/level_progress_bar.h"
+#include "game/feel/level_transition.h"
+#include "game/feel/runner_feel.h"
+#include "game/input/runner_controller.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/camera/camera_brain.h"
+#include "platform/input/screen.h"
+#include "platform/ui/ui_automation.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+namespace lm = Tovrin::Karrow::Common::LevelManagement;
+using Tovrin::Game::RunnerFeel;
+
+class GameFeelTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        app::RegisterAllTypes();
+        engine::Screen::Set(540, 960, 160);
+        Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
+        engine().scenes().LoadSceneImmediate("scenes/Game.scene.json");
+        Frames(3);
+    }
+    template <typename T>
+    T* InLevel() {
+        engine::Ref<engine::GameObject> level = lm::PrefabLevelLoader::Instance().CurrentLevelRuntime();
+        return level ? level->template GetComponentInChildren<T>() : nullptr;
+    }
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frames(1);
+        return done();
+    }
+    int Played(const std::string& path) {
+        int n = 0;
+        for (const auto& p : engine::Audio::Silent()->played()) n += p.path == path;
+        return n;
+    }
+    void Start() {
+        ASSERT_TRUE(engine::UiAutomation::Click("Canvas/StartScreen/StartButton"));
+        Frames(3);
+    }
+};
+
+TEST_F(GameFeelTest, TheFigureRunsStumblesIntoABlockThatTumblesAwayAndCheersAtTheFinish) {
+    RunnerFeel* feel = InLevel<RunnerFeel>();
+    ASSERT_TRUE(feel && feel->animator);
+    engine::Animator& body = *feel->animator;
+    Frames(10);
+    EXPECT_EQ(body.GetCurrentStateName(), "Idle");
+    Start();
+    Frames(6);
+    EXPECT_EQ(body.GetCurrentStateName(), "Run");
+    Frames(60);
+    EXPECT_GE(Played("audio/step.clip.json"), 3) << "footfalls of the run cycle";
+
+    // The first block of level 1 stands at x -3: steer into it.
+    InLevel<Tovrin::Common::Input::Demo::Drag::RunnerController>()->SetTargetPosInstant({-3, 0, 0});
+    auto* bar = InLevel<Tovrin::Game::LevelProgressBar>();
+    ASSERT_NE(bar, nullptr);
+    const float before = bar->progress();
+    ASSERT_TRUE(RunUntil([&] { return feel->hitsTaken() > 0; }, 8));
+    EXPECT_GT(bar->progress(), before);
+    Frames(1);
+    EXPECT_EQ(body.GetCurrentStateName(), "Stumble");
+    EXPECT_TRUE(engine::FindObjectOfType<engine::CameraBrain>()->isShaking());
+    EXPECT_TRUE(feel->hitBurst->isPlaying());
+    EXPECT_EQ(Played("audio/hit.clip.json"), 1);
+    Tovrin::Game::KnockedObstacle* block = nullptr;
+    for (auto* o : lm::PrefabLevelLoader::Instance()
+                       .CurrentLevelRuntime()
+                       ->GetComponentsInChildren<Tovrin::Game::KnockedObstacle>())
+        if (o->knockedOff()) block = o;
+    ASSERT_NE(block, nullptr) << "the block it ran into flies off";
+    engine::Ref<engine::GameObject> blockObject(&block->gameObject());
+    Frames(60);
+    EXPECT_FALSE(blockObject->activeSelf()) << "and is gone";
+    EXPECT_EQ(body.GetCurrentStateName(), "Run") << "the stumble runs on";
+
+    InLevel<Tovrin::Common::Input::Demo::Drag::RunnerController>()->SetTargetPosInstant({0, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return body.GetCurrentStateName() == "Victory"; }, 60));
+    EXPECT_FLOAT_EQ(bar->progress(), 1.0f);
+    EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(GameFeelTest, LoadingTheNextLevelCutsTheCameraBehindAFadingVeil) {
+    auto* brain = engine::FindObjectOfType<engine::CameraBrain>();
+    auto* transition = engine::FindObjectOfType<Tovrin::Game::LevelTransition>();
+    ASSERT_TRUE(brain && transition && transition->veil);
+    Frames(60);
+    EXPECT_FLOAT_EQ(transition->veil->alpha(), 0) << "the game scene has faded in";
+    Start();
+    Frames(120);  // the runner and its camera are well down the first track
+    const engine::VirtualCamera* old = brain->liveCamera();
+    ASSERT_NE(old, nullptr);
+
+    lm::PrefabLevelLoader::Instance().LoadNextLevel();
+    EXPECT_FLOAT_EQ(transition->veil->alpha(), 1);
+    for (int frame = 1; frame <= 40; ++frame) {
+        Frames(1);
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        ASSERT_NE(brain->liveCamera(), old);
+        ASSERT_FALSE(brain->isBlending());
+        const engine::Vector3 shown = brain->transform().position();
+        ASSERT_LT((shown - brain->liveCamera()->transform().position()).Magnitude(), 1e-3f);
+    }
+    EXPECT_FLOAT_EQ(transition->veil->alpha(), 0);
+}
+
+}  // namespace
