@@ -69,14 +69,16 @@ void LevelDoor::OnHit(int damage) {
     if (!progressMat) return;  // the missing bar was reported on the first frame
     if (damageAmountPerDelta <= 0) {
         // The hit would never be taken and its routine would never end.
-        engine::Log::Warning(std::string(GetType().name) + ": \"" + gameObject().name() +
-                             "\" ignores hits: damageAmountPerDelta must be above 0");
+        if (!_reportedNoTakeRate)
+            engine::Log::Warning(std::string(GetType().name) + ": \"" + gameObject().name() +
+                                 "\" ignores hits: damageAmountPerDelta must be above 0");
+        _reportedNoTakeRate = true;
         return;
     }
-    StartRoutine(Hit(static_cast<float>(damage)));
+    StartRoutine(TakeHit(static_cast<float>(damage)));
 }
 
-engine::Routine LevelDoor::Hit(float damage) {
+engine::Routine LevelDoor::TakeHit(float damage) {
     damage = DamageTaken(damage);
     float taken = 0;
     while (taken < damage && progressMat) {

@@ -53,11 +53,12 @@ protected:
 
 private:
     engine::Routine Drain();
-    engine::Routine Hit(float damage);
+    engine::Routine TakeHit(float damage);
     void SetBarOffset(float y);
     void LevelUp();
     // The requirement, mended to a positive one when the data or a zero multiplier broke it.
     float Requirement();
+    bool _reportedNoTakeRate = false;
 };
 
 }  // namespace Tovrin::Game

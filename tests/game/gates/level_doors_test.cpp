@@ -8,6 +8,8 @@
 #include "game/gates/minute_gate_script.h"
 #include "game/gates/pin_gate_script.h"
 #include "game/gates/upgrade_timer_script.h"
+#include "platform/anim/animator.h"
+#include "platform/data/assets.h"
 #include "platform/physics/collider.h"
 #include "platform/settings/settings_store.h"
 #include "tests/game/game_fixture.h"
@@ -111,6 +113,33 @@ TEST_F(LevelDoorsTest, ALevelGateShowsTheIconOfTheLevelItLeavesUpToLevelThree) {
     HitAndWait(gate, 1);
     EXPECT_EQ(gate.DoorLevel(), 5);
     EXPECT_THAT(shown(), ElementsAre(3)) << "no icon past level 3";
+}
+
+TEST_F(LevelDoorsTest, OnlyABulletTouchingALevelGatePlaysItsHit) {
+    for (bool isLevelGate : {true, false}) {
+        SCOPED_TRACE(isLevelGate ? "LevelHit" : "PinHit");
+        auto& gate = MakeDoor<LevelGateScript>();
+        gate.isLevelGate = isLevelGate;
+        GameObject::Create("Pane", &gate.transform());  // what the hit swells
+        auto& animator = gate.gameObject().AddComponent<engine::Animator>();
+        animator.controller =
+            engine::Assets::Load<engine::AnimatorController>("animators/LevelGate.controller.json");
+        gate.animator = &animator;
+        auto touch = [&](const char* tag) {
+            GameObject& other = GameObject::Create(tag);
+            other.SetTag(tag);
+            other.AddComponent<engine::SphereCollider>().isTrigger = true;
+            Frames(3);
+            const std::string state = animator.GetCurrentStateName();
+            engine::DestroyImmediate(&other);
+            Frames(15);  // the hit plays out
+            return state;
+        };
+        EXPECT_EQ(touch("Untagged"), "Idle");
+        EXPECT_EQ(touch("Bullet"), "Hit");
+        engine::DestroyImmediate(&gate.gameObject());
+    }
+    EXPECT_FALSE(Logged(engine::LogLevel::Warning, "Animator"));
 }
 
 TEST_F(LevelDoorsTest, BadRequirementsAndClockLevelsNeverDivideByZeroOrFlipTheFill) {
