@@ -14,6 +14,7 @@ namespace Tovrin::Ops {
 
 class PublisherSystem : public engine::EngineSystem {
 public:
+    engine::SystemOrder order() const override { return engine::SystemOrder::Services; }
     static constexpr double kPacingStartDelaySeconds = 1.0;
     static constexpr const char* kInterstitialEnabledKey = "vorlane_interstitial_enabled";
 

@@ -11,6 +11,7 @@ class Animator;
 
 class AnimationSystem final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Animation; }
     static AnimationSystem& Install();
     static AnimationSystem* Find();
 

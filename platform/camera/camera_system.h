@@ -15,6 +15,7 @@ class CameraBrain;
 
 class CameraSystem final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Cameras; }
     static CameraSystem& Install();
     static CameraSystem* Find();
 

@@ -10,6 +10,7 @@ class ParticleSystem;
 
 class ParticleSimulation final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Particles; }
     // The running engine's simulation, added on first use.
     static ParticleSimulation& Install();
     static ParticleSimulation* Find();

@@ -16,6 +16,7 @@ namespace engine {
 
 class InputSystem final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Input; }
     // The engine's input system, added to it if it has none yet.
     static InputSystem& Install(Engine& engine);
     // The current engine's input system, or null.

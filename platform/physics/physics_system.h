@@ -37,6 +37,7 @@ namespace engine {
 
 class PhysicsSystem final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Physics; }
     static constexpr float kSweepMinDegrees = 0.5f;
     static constexpr float kSweepMaxDegrees = 90.0f;
     static constexpr int kMaxSweepTests = 32;

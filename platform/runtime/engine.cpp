@@ -75,27 +75,43 @@ void Engine::Frame(float realDelta) {
     t.unscaledTime += unscaled;
     t.frameCount++;
 
-    ForEachSystem(&EngineSystem::Input);
-    RunStarts();
-    RunFixedSteps();
-    ForEachLive(&Component::Update, "Update");
-    ResumeRoutines(false);
+    ForEachSystem(&EngineSystem::Input, "the Input step");  // 1.
+    RunStarts();                                            // 2.
+    RunFixedSteps();                                        // 3.
+    ForEachLive(&Component::Update, "Update");              // 4.
+    ResumeRoutines(false);                                  // 5.
     RunInvokes();
-    ForEachSystem(&EngineSystem::Animate);
-    ForEachLive(&Component::LateUpdate, "LateUpdate");
-    ForEachSystem(&EngineSystem::Present);
+    ForEachSystem(&EngineSystem::Animate, "the Animate step");  // 6.
+    ForEachLive(&Component::LateUpdate, "LateUpdate");          // 7.
+    ForEachSystem(&EngineSystem::Present, "the Present step");  // 8.
+    // 9. Destruction runs twice. First what was destroyed during the frame goes, before the scene
+    // operations, so an unload never meets half-destroyed objects and a load's Awakes never find
+    // them. Then the loads and unloads run their own Awakes and OnDestroys, which may destroy more
+    // (a second singleton removing itself, a level's teardown): the second pass takes those now,
+    // so nothing asked for this frame lives on into the next frame's Update.
     DestroyPending();
     scenes_->ProcessPending();
     DestroyPending();
-    ForEachSystem(&EngineSystem::EndOfFrame);
+    ForEachSystem(&EngineSystem::EndOfFrame, "the EndOfFrame step");
 }
 
-void Engine::ForEachSystem(void (EngineSystem::*phase)()) {
+void Engine::InsertSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+    const SystemOrder order = system->order();
+    auto at = std::find_if(systems_.begin(), systems_.end(),
+                           [order](const auto& entry) { return entry.second->order() > order; });
+    const size_t index = static_cast<size_t>(at - systems_.begin());
+    systems_.insert(at, {type, std::move(system)});
+    // Inserted before the one being called: the walk moves with it, so none runs twice.
+    if (systemWalk_ != SIZE_MAX && index <= systemWalk_) ++systemWalk_;
+}
+
+void Engine::ForEachSystem(void (EngineSystem::*phase)(), const char* site) {
     // By index: a system may install another (on first use) while this walk is under way.
-    for (size_t i = 0; i < systems_.size(); ++i) {
-        EngineSystem* system = systems_[i].second.get();
-        Guard([&] { (system->*phase)(); });
+    for (systemWalk_ = 0; systemWalk_ < systems_.size(); ++systemWalk_) {
+        EngineSystem* system = systems_[systemWalk_].second.get();
+        engine::Guard(nullptr, site, [&] { (system->*phase)(); });
     }
+    systemWalk_ = SIZE_MAX;
 }
 
 void Engine::RunFrames(int count) {
@@ -130,7 +146,7 @@ void Engine::RunFixedSteps() {
         inFixedCallbacks_ = true;
         ForEachLive(&Component::FixedUpdate, "FixedUpdate");
         inFixedCallbacks_ = false;
-        ForEachSystem(&EngineSystem::FixedStep);
+        ForEachSystem(&EngineSystem::FixedStep, "the FixedStep step");
         ResumeRoutines(true);
         t.inFixedStep = false;
     }
@@ -234,16 +250,27 @@ void Engine::DestroyImmediate(Object* object) {
 }
 
 void Engine::DestroyPending() {
-    // Destroying may request more destruction (OnDestroy); take rounds until none is due.
-    for (int round = 0; round < 64 && !pendingDestroy_.empty(); ++round) {
-        double now = Time::timeAsDouble();
+    // Destroying may request more destruction (OnDestroy); take rounds until none is due. A chain
+    // that never ends (each OnDestroy making and destroying another object) stops at the cap and
+    // carries over to the next frame, with a warning, instead of hanging the frame.
+    constexpr int kMaxRounds = 64;
+    const double now = Time::timeAsDouble();
+    auto isDue = [now](const std::pair<Ref<Object>, double>& entry) { return entry.second <= now + 1e-9; };
+    for (int round = 0; round < kMaxRounds && !pendingDestroy_.empty(); ++round) {
         std::vector<std::pair<Ref<Object>, double>> due, later;
-        for (auto& entry : pendingDestroy_) (entry.second <= now + 1e-9 ? due : later).push_back(std::move(entry));
+        for (auto& entry : pendingDestroy_) (isDue(entry) ? due : later).push_back(std::move(entry));
         pendingDestroy_ = std::move(later);
-        if (due.empty()) break;
+        if (due.empty()) return;
         for (auto& [ref, when] : due)
             if (Object* o = ref.Get()) DestroyNow(o);
     }
+    const auto left = std::count_if(pendingDestroy_.begin(), pendingDestroy_.end(),
+                                    [&](const auto& entry) { return isDue(entry) && entry.first; });
+    if (left > 0)
+        Log::Warning("Engine: deferred destruction gave up after " + std::to_string(kMaxRounds) +
+                     " rounds with " + std::to_string(left) +
+                     " objects still to destroy (an OnDestroy keeps destroying more); they go at the next "
+                     "frame's end");
 }
 
 void Engine::DestroyNow(Object* object) {

@@ -1,8 +1,22 @@
 #pragma once
 // The frame loop and the owner of everything that runs: scenes, the awake components, pending
-// Starts, routines and invokes, deferred destruction, and the systems (input, physics, tweens,
-// presentation) that plug into fixed points of the frame. One Engine exists at a time; game code
-// reaches it through free functions (Destroy, Instantiate, FindObjectsOfType) and Time.
+// Starts, routines and invokes, deferred destruction, and the systems (input, UI, physics, tweens,
+// animation, presentation, tools) that plug into fixed steps of the frame. One Engine exists at a
+// time; game code reaches it through free functions (Destroy, Instantiate, FindObjectsOfType) and
+// Time.
+//
+// One frame, in this order (Engine::Frame numbers the same steps):
+//   1. input: the systems' Input step (input events applied, then the UI's pointer dispatch)
+//   2. pending Starts, so a component's Start precedes its first FixedUpdate and Update
+//   3. fixed steps while the accumulator holds fixedDeltaTime: FixedUpdate on all, the systems'
+//      FixedStep (physics and trigger callbacks), routines waiting for the fixed step
+//   4. Update on all enabled components
+//   5. routines waiting for the next frame, for seconds or for a condition; then due invokes
+//   6. the systems' Animate step: tweens (scaled, then unscaled), animators, particles
+//   7. LateUpdate
+//   8. the systems' Present step: camera choice, then drawing (with a window)
+//   9. end of frame: deferred destruction, the scene loads and unloads asked for this frame,
+//      deferred destruction again, then the systems' EndOfFrame step (tools)
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,15 +34,32 @@ namespace engine {
 class SceneManager;
 class Behaviour;
 
-// A subsystem called at its fixed points of every frame, in the order of AddSystem.
+// Where a system runs within each step of the frame, whenever it was added: behaviour never
+// depends on which object happened to wake a system first. Systems of one order run in the order
+// they were added.
+enum class SystemOrder {
+    Input,         // queued input events applied to the polled state
+    UI,            // the UI event system: this frame's pointer events dispatched to handlers
+    Physics,       // the trigger world stepped, contacts sent
+    Tweens,        // tweens, scaled then unscaled
+    Animation,     // animators and their events
+    Particles,     // particle emitters
+    Cameras,       // virtual camera choice and blends
+    Presentation,  // the window: its events pumped, the frame drawn
+    Services,      // outside services' simulators (the publisher SDK)
+    Tools,         // bots and scripted input: they see the finished frame and queue the next input
+};
+
+// A subsystem called at its steps of every frame (see the numbered frame above).
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void Input() {}         // 1. pump pointer, touch, keys; UI pointer dispatch
-    virtual void FixedStep() {}     // 3. after FixedUpdate: physics and trigger callbacks
-    virtual void Animate() {}       // 6. tweens (scaled, then unscaled), animators, particles
-    virtual void Present() {}       // 8. camera choice and rendering
-    virtual void EndOfFrame() {}    // 9. after deferred destruction
+    virtual SystemOrder order() const = 0;
+    virtual void Input() {}       // 1.
+    virtual void FixedStep() {}   // 3. after FixedUpdate
+    virtual void Animate() {}     // 6.
+    virtual void Present() {}     // 8.
+    virtual void EndOfFrame() {}  // 9. after deferred destruction
 };
 
 struct EngineConfig {
@@ -54,10 +85,12 @@ public:
 
     SceneManager& scenes() { return *scenes_; }
 
+    // Adds a system at its place in the declared order. One added while a step is under way runs
+    // in that step when its place is still to come.
     template <typename S>
     S& AddSystem(std::unique_ptr<S> system) {
         S& ref = *system;
-        systems_.push_back({std::type_index(typeid(S)), std::move(system)});
+        InsertSystem(std::type_index(typeid(S)), std::move(system));
         return ref;
     }
     template <typename S>
@@ -124,7 +157,8 @@ private:
     void RunStarts();
     GameObject& CopyAndWake(const GameObject& original, Transform* parent,
                             const std::function<void(Transform&)>& place);
-    void ForEachSystem(void (EngineSystem::*phase)());
+    void InsertSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void ForEachSystem(void (EngineSystem::*phase)(), const char* site);
     void RunFixedSteps();
     void ForEachLive(void (Component::*callback)(), const char* site);
     void ResumeRoutines(bool fixedStep);
@@ -141,7 +175,8 @@ private:
 
     EngineConfig config_;
     std::unique_ptr<SceneManager> scenes_;
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;  // by order()
+    size_t systemWalk_ = SIZE_MAX;  // the system being called in the current step, if any
     std::vector<Component*> live_;  // awake components; null where one left mid-iteration
     bool liveHasHoles_ = false;
     std::vector<Ref<Component>> pendingStarts_;

@@ -31,6 +31,7 @@ struct PresenterSystemOptions {
 
 class PresenterSystem final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Presentation; }
     enum class Capture { None, Pending, Saved, Failed };
 
     // Takes a presenter that is already open.

@@ -12,6 +12,7 @@ namespace engine {
 
 class TweenManager final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::Tweens; }
     // The running engine's manager, added to it on first use.
     static TweenManager& Get();
     // Adds a manager to `engine` unless it has one; returns it.

@@ -19,8 +19,6 @@ constexpr float kDoubleClickTime = 0.3f;
 
 EventSystem& EventSystem::Install(Engine& engine) {
     if (EventSystem* existing = engine.GetSystem<EventSystem>()) return *existing;
-    // Pointer events are the input system's output, so it must run first in the frame.
-    InputSystem::Install(engine);
     return engine.AddSystem(std::make_unique<EventSystem>());
 }
 

@@ -17,6 +17,7 @@ namespace engine {
 
 class EventSystem final : public EngineSystem {
 public:
+    SystemOrder order() const override { return SystemOrder::UI; }
     // The engine's event system, added (with the input system before it) if it has none yet.
     static EventSystem& Install(Engine& engine);
     // The current engine's event system, added if needed.

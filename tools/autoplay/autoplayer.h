@@ -19,6 +19,7 @@ namespace tools::autoplay {
 
 class Autoplayer final : public engine::EngineSystem {
 public:
+    engine::SystemOrder order() const override { return engine::SystemOrder::Tools; }
     // Pointer ids of their own, apart from the mouse (kMousePointerId) of a windowed run.
     static constexpr int kTapPointer = 41;
     static constexpr int kSteeringPointer = 42;

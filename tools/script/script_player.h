@@ -13,6 +13,7 @@ namespace tools::script {
 
 class ScriptPlayer final : public engine::EngineSystem {
 public:
+    engine::SystemOrder order() const override { return engine::SystemOrder::Tools; }
     // Pointer ids of their own, apart from the mouse of a windowed run and the autoplayer's.
     static constexpr int kFingerPointer = 51;
     static constexpr int kClickPointer = 52;
