@@ -103,7 +103,6 @@ void ShootManager::Fire(const engine::GameObject& bulletTemplate, int damage,
     else
         engine::Log::Error("ShootManager: bullet template \"" + bulletTemplate.name() +
                            "\" has no Bullet, it hits nothing");
-    inFlight_.emplace_back(bullet);
     StartRoutine(MoveBullet(engine::Ref<engine::GameObject>(bullet), direction));
 }
 
@@ -122,9 +121,9 @@ void ShootManager::OnDestroy() {
 
 void ShootManager::OnHostDeactivated() {
     // The flights stop with the gun; their bullets would otherwise hang in the air for good.
-    for (const engine::Ref<engine::GameObject>& bullet : inFlight_)
-        if (bullet) engine::Destroy(bullet.Get());
-    inFlight_.clear();
+    if (flights_)
+        for (engine::Transform* bullet : flights_->transform().children())
+            engine::Destroy(bullet->gameObject());
     Behaviour::OnHostDeactivated();
 }
 
@@ -134,8 +133,6 @@ engine::Routine ShootManager::MoveBullet(engine::Ref<engine::GameObject> bullet,
     while (true) {
         if (travelled >= maxBulletDistance) {
             if (bullet) engine::Destroy(bullet.Get());
-            std::erase_if(inFlight_,
-                          [&](const engine::Ref<engine::GameObject>& b) { return !b || b == bullet; });
             co_return;
         }
         const float step = bulletSpeed * engine::Time::deltaTime();

@@ -57,7 +57,6 @@ private:
     const engine::GameObject* CurrentTemplate();
     void Fire(const engine::GameObject& bulletTemplate, int damage, const engine::Vector3& direction);
 
-    std::vector<engine::Ref<engine::GameObject>> inFlight_;  // removed with the gun if it goes first
     engine::Ref<engine::GameObject> flights_;
     bool warnedNoPinManager_ = false;
 };
