@@ -50,6 +50,7 @@ void Presentation::Install(engine::Engine& engine, const Options& options) {
     system.screenshotFolder = options.saveDir;
     system.dpi = options.dpi;
     system.audio = !impl_->hidden;
+    system.drawOnlyCaptures = impl_->hidden;
     engine.AddSystem(std::make_unique<engine::sdl::PresenterSystem>(std::move(impl_->presenter), system));
     impl_->installed = true;
 }

@@ -6,7 +6,9 @@
 #include "game/feel/game_sounds.h"
 #include "game/feel/knocked_obstacle.h"
 #include "game/feel/level_transition.h"
+#include "game/feel/run_stars.h"
 #include "game/feel/runner_feel.h"
+#include "game/feel/ui_count_up.h"
 #include "game/feel/ui_motion.h"
 #include "game/feel/level_progress_bar.h"
 #include "game/feel/level_theme.h"
@@ -115,6 +117,9 @@ void RegisterGameTypes() {
     TypeRegistry::Register<UiPulse>();
     TypeRegistry::Register<UiSway>();
     TypeRegistry::Register<LevelProgressBar>();
+    TypeRegistry::Register<UiPopIn>();
+    TypeRegistry::Register<UiCountUp>();
+    TypeRegistry::Register<RunStars>();
 }
 
 }  // namespace Tovrin::Game

@@ -19,6 +19,7 @@ CLOCKRUN_DEFINE_OBJECT(RunnerFeel)
 void RunnerFeel::Reflect(engine::TypeBuilder<RunnerFeel>& t) {
     t.Field("animator", &RunnerFeel::animator)
         .Field("hitBurst", &RunnerFeel::hitBurst)
+        .Field("winBurst", &RunnerFeel::winBurst)
         .Field("hitSound", &RunnerFeel::hitSound)
         .Field("shakeAmplitude", &RunnerFeel::shakeAmplitude)
         .Field("shakeDuration", &RunnerFeel::shakeDuration);
@@ -47,6 +48,7 @@ void RunnerFeel::OnLevelStart(engine::Object*, const LevelStartEvent&) {
 void RunnerFeel::OnFinishLineCrossed(engine::Object*, const FinishLineCrossedEvent&) {
     finished_ = true;
     Trigger(kWinTrigger);
+    if (winBurst) winBurst->Play();
 }
 
 void RunnerFeel::OnTriggerEnter(engine::Collider& other) {

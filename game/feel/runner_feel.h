@@ -1,8 +1,8 @@
 #pragma once
 // The runner's body language, on the runner's root beside its trigger: the animator runs from the
 // start button, stumbles (with a flash, in its clip) when the figure runs into an obstacle, and
-// cheers once it crosses the finish line. A run-in also bursts particles, plays the hit sound and
-// shakes the camera. It only watches: the knock-back itself is PlayerCollisionHandler's.
+// cheers once it crosses the finish line, under a burst of confetti. A run-in also bursts particles, plays
+// the hit sound and shakes the camera. It only watches: the knock-back itself is PlayerCollisionHandler's.
 #include "framework/core/common_events.h"
 #include "framework/core/game_events.h"
 #include "platform/anim/animator.h"
@@ -22,6 +22,7 @@ public:
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::ParticleSystem> hitBurst;
+    engine::Ref<engine::ParticleSystem> winBurst;  // confetti as it crosses the finish line
     engine::Ref<engine::AudioClip> hitSound;
     float shakeAmplitude = 0.35f;  // units
     float shakeDuration = 0.35f;   // seconds

@@ -6,6 +6,7 @@
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/ease.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Tovrin::Game {
@@ -25,6 +26,7 @@ float Wave(double elapsed, float period) {
 
 CLOCKRUN_DEFINE_OBJECT(UiPulse)
 CLOCKRUN_DEFINE_OBJECT(UiSway)
+CLOCKRUN_DEFINE_OBJECT(UiPopIn)
 
 void UiPulse::Reflect(engine::TypeBuilder<UiPulse>& t) {
     t.Field("scale", &UiPulse::scale).Field("period", &UiPulse::period);
@@ -66,6 +68,33 @@ void UiSway::Update() {
     // A sine from the rest position: right, back, left, back.
     const float phase = static_cast<float>((Now() - startedAt_) / period) * 2.0f * std::numbers::pi_v<float>;
     rect->SetAnchoredPosition({rest_.x + distance * std::sin(phase), rest_.y});
+}
+
+void UiPopIn::Reflect(engine::TypeBuilder<UiPopIn>& t) {
+    t.Field("delay", &UiPopIn::delay).Field("duration", &UiPopIn::duration).Field("from", &UiPopIn::from);
+}
+
+void UiPopIn::OnEnable() {
+    startedAt_ = Now();
+    done_ = false;
+    Update();
+}
+
+void UiPopIn::OnDisable() {
+    transform().SetLocalScale({1, 1, 1});
+}
+
+void UiPopIn::Update() {
+    if (done_) return;
+    const double elapsed = Now() - startedAt_ - delay;
+    if (elapsed < 0) {
+        transform().SetLocalScale({0, 0, 1});
+        return;
+    }
+    const float t = duration > 0 ? static_cast<float>(std::min(1.0, elapsed / duration)) : 1.0f;
+    const float s = from + (1.0f - from) * engine::Eases::Evaluate(engine::Ease::OutBack, t);
+    transform().SetLocalScale({s, s, 1});
+    done_ = t >= 1.0f;
 }
 
 }  // namespace Tovrin::Game

@@ -1,7 +1,8 @@
 #pragma once
-// Idle motion that draws the eye on a screen: UiPulse breathes an element's scale (a button that
-// wants pressing), UiSway slides it to and fro along x (a hand showing the drag). Both follow
-// unscaled time, so a paused game still shows them, and start from the rest pose when enabled.
+// Motion that draws the eye on a screen: UiPulse breathes an element's scale (a button that wants
+// pressing), UiSway slides it to and fro along x (a hand showing the drag), UiPopIn scales it in
+// with an overshoot each time it appears (a card that lands). All follow unscaled time, so a paused
+// game still shows them, and start from the rest pose when enabled.
 #include "platform/math/vector2.h"
 #include "platform/scene/behaviour.h"
 
@@ -41,6 +42,25 @@ private:
     double startedAt_ = 0;
     engine::Vector2 rest_;
     bool hasRest_ = false;
+};
+
+class UiPopIn : public engine::Behaviour {
+    CLOCKRUN_OBJECT(UiPopIn, engine::Behaviour)
+public:
+    float delay = 0;         // seconds hidden before it grows
+    float duration = 0.35f;  // seconds from `from` to full size
+    float from = 0.4f;       // the scale it grows from
+
+    static void Reflect(engine::TypeBuilder<UiPopIn>& t);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    double startedAt_ = 0;
+    bool done_ = false;
 };
 
 }  // namespace Tovrin::Game

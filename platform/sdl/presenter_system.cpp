@@ -126,6 +126,8 @@ void PresenterSystem::CaptureAtFrame(std::string path, int64_t frame) {
 }
 
 void PresenterSystem::Present() {
+    if (options_.drawOnlyCaptures && !(capture_ == Capture::Pending && Time::frameCount() >= captureFrame_))
+        return;
     RenderFrameBuilder::Build(frame_);
     frame_.ui.clear();
     BuildUiCommands(frame_.ui);

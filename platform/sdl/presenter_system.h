@@ -27,6 +27,9 @@ struct PresenterSystemOptions {
     std::optional<float> dpi;
     // Opens the sound device and makes it the audio backend for as long as the system lives.
     bool audio = true;
+    // Draws only the frame a capture asks for (a hidden window that exists for a screenshot): the
+    // frames before it cost nothing, so a headless capture late in a run is quick.
+    bool drawOnlyCaptures = false;
 };
 
 class PresenterSystem final : public EngineSystem {

@@ -1,0 +1,45 @@
+#!/bin/sh
+# The shipped game rendered headless (a hidden window, the virtual clock) under a virtual X server
+# with Mesa's software rasteriser: a mid-run frame of the bot's first level, whose progress bar has
+# begun to fill, and the ending screen after a scripted run, with its green NEXT LEVEL button. Each
+# picture must be 540x960, not one flat colour, with the expected colour where it belongs.
+# Usage: game_screenshot.sh CLOCKRUN PNG_CHECK DATA_DIR OUT_DIR
+set -eu
+clockrun=$1
+png_check=$2
+data=$3
+out=$4
+
+fail() {
+    echo "game_screenshot: FAIL: $*" >&2
+    exit 1
+}
+command -v xvfb-run >/dev/null 2>&1 ||
+    fail "xvfb-run is not installed, so no virtual display can be started (install the xvfb package; scripts/setup does)"
+"$clockrun" --has-window-support || fail "this clockrun was built without the windowed presenter (CLOCKRUN_PRESENTER=OFF)"
+
+export LIBGL_ALWAYS_SOFTWARE=1
+rm -rf "$out"
+mkdir -p "$out"
+
+shoot() {  # shoot NAME FRAME ARGS...: saves $out/NAME.png at FRAME
+    name=$1
+    frame=$2
+    shift 2
+    if ! xvfb-run -a -s "-screen 0 1280x1024x24" "$clockrun" --headless --seed 1 --screen 540x960 \
+        --data "$data" --save-dir "$out/save-$name" --screenshot "$out/$name.png" --at-frame "$frame" \
+        --frames "$((frame + 1))" "$@" >"$out/$name.log" 2>&1; then
+        cat "$out/$name.log" >&2
+        fail "clockrun ($name) failed; its output is above"
+    fi
+    [ -f "$out/$name.png" ] || { cat "$out/$name.log" >&2; fail "clockrun ($name) saved no screenshot"; }
+}
+
+# Mid-run: the left end of the level's progress bar (canvas scale 0.5) is filled yellow.
+shoot midrun 400 --autoplay
+"$png_check" "$out/midrun.png" 540x960 136,109,20,10 "#FFD21F" || fail "the mid-run frame has no filling progress bar"
+
+# The ending: the lower band of the NEXT LEVEL button, below its label.
+shoot ending 2040 --script "$data/scripts/straight_run.txt"
+"$png_check" "$out/ending.png" 540x960 100,874,340,22 "#38C74A" || fail "the ending frame shows no NEXT LEVEL button"
+echo "game screenshots pass"
