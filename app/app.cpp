@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/level_check_command.h"
 #include "app/presentation.h"
 #include "app/sandbox_demo.h"
 #include "app/scene_dump_file.h"
@@ -135,6 +136,11 @@ int Run(const Options& o, const tools::script::InputScript* script) {
                                    ? engine::DefaultSettingsPath()
                                    : (std::filesystem::path(o.saveDir) / "settings.sqlite3").string();
     engine::Settings::Install(engine::SqliteSettingsStore::Open(settingsPath));
+
+    if (o.checkLevels) {
+        RegisterAllTypes();
+        return CheckLevelsCommand();
+    }
 
     uint32_t seed =
         o.seed ? *o.seed : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());

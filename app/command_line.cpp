@@ -48,6 +48,11 @@ const char* Usage() {
            "  --remote-settings FILE override remote settings with the keys of FILE\n"
            "  --screen WxH           window or virtual screen size (default 540x960)\n"
            "  --dpi N                screen dots per inch\n"
+           "  --check-levels         check every level of the database headless (it loads, its finish\n"
+           "                         is reachable, a big clock stands behind it, gates and clocks sit\n"
+           "                         in the gun's reach, no pieces overlap, its run fits the curve of\n"
+           "                         data/levels/curve.json); one line per level, exit 1 naming each\n"
+           "                         failing level and check\n"
            "  --help                 this text\n"
            "  --version              print the version (clockrun X.Y.Z) and exit\n"
            "\n"
@@ -96,6 +101,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             if (!flag(o.headless)) return fail("--headless takes no value");
         } else if (arg == "--autoplay") {
             if (!flag(o.autoplay)) return fail("--autoplay takes no value");
+        } else if (arg == "--check-levels") {
+            if (!flag(o.checkLevels)) return fail("--check-levels takes no value");
         } else if (arg == "--dev") {
             if (!flag(o.dev)) return fail("--dev takes no value");
         } else if (arg == "--has-window-support") {

@@ -27,6 +27,7 @@ struct Options {
     int screenWidth = 540;
     int screenHeight = 960;
     std::optional<float> dpi;
+    bool checkLevels = false;  // --check-levels: check every level of the database and exit
     bool help = false;
     bool version = false;           // --version: prints "clockrun X.Y.Z" and exits
     bool hasWindowSupport = false;  // --has-window-support: answers whether this build can open a window
