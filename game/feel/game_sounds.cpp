@@ -2,6 +2,7 @@
 
 #include "framework/core/event_bus.h"
 #include "platform/core/log.h"
+#include "platform/core/static_reset.h"
 #include "platform/reflect/reflect.h"
 #include "platform/scene/game_object.h"
 
@@ -11,6 +12,20 @@ using Karrow::Common::EventBus;
 using Karrow::Common::LevelStartEvent;
 
 CLOCKRUN_DEFINE_OBJECT(GameSounds)
+
+namespace {
+
+engine::Ref<GameSounds>& Shared() {
+    static engine::Ref<GameSounds> shared;
+    static engine::StaticResetRegistration<GameSounds> reset{[] { Shared() = nullptr; }};
+    return shared;
+}
+
+}  // namespace
+
+void GameSounds::PlayShared(engine::AudioClip* clip) {
+    if (GameSounds* sounds = Shared().Get(); sounds && clip) sounds->Play(clip);
+}
 
 void GameSounds::Reflect(engine::TypeBuilder<GameSounds>& t) {
     t.Field("click", &GameSounds::click)
@@ -22,6 +37,7 @@ void GameSounds::Reflect(engine::TypeBuilder<GameSounds>& t) {
 }
 
 void GameSounds::OnEnable() {
+    Shared() = this;
     clickToken_ = engine::Button::AnyClick().AddListener(this, &GameSounds::OnButtonClicked);
     EventBus<LevelStartEvent>::AddListener({this, &GameSounds::OnLevelStart});
     EventBus<AddNewMinuteEvent>::AddListener({this, &GameSounds::OnAddNewMinute});
@@ -33,6 +49,7 @@ void GameSounds::OnEnable() {
 }
 
 void GameSounds::OnDisable() {
+    if (Shared().Get() == this) Shared() = nullptr;
     engine::Button::AnyClick().RemoveListener(clickToken_);
     EventBus<LevelStartEvent>::RemoveListener({this, &GameSounds::OnLevelStart});
     EventBus<AddNewMinuteEvent>::RemoveListener({this, &GameSounds::OnAddNewMinute});

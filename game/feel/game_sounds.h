@@ -1,7 +1,8 @@
 #pragma once
 // The sounds that answer the run's events, played as one-shots through the AudioSource beside it:
 // any button's click, the start, a gate's power-up (a new minute hand, a new or stronger pin), a
-// completed clock, the finish line and the ending. One lives in the game scene; an empty clip
+// completed clock, the finish line and the ending; and, through PlayShared, the sounds of objects
+// that go at once (a bullet's hit). One lives in the game scene; an empty clip
 // field stays silent. The sound switch mutes them with everything else (the listener's volume).
 #include "framework/core/common_events.h"
 #include "framework/core/game_events.h"
@@ -24,6 +25,9 @@ public:
 
     // Plays a clip over whatever else is playing; nothing for an empty one.
     void Play(engine::AudioClip* clip);
+    // Plays a clip through the scene's GameSounds, for objects that go before their sound ends (a
+    // bullet that hits); nothing when the scene has none.
+    static void PlayShared(engine::AudioClip* clip);
 
     void OnButtonClicked(engine::Button& button);
     void OnLevelStart(engine::Object*, const Karrow::Common::LevelStartEvent&);

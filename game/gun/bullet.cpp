@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/feel/game_sounds.h"
 #include "game/gun/hitable.h"
 #include "platform/physics/collider.h"
 #include "platform/reflect/reflect.h"
@@ -13,7 +14,7 @@ namespace Tovrin::Game {
 CLOCKRUN_DEFINE_OBJECT(Bullet)
 
 void Bullet::Reflect(engine::TypeBuilder<Bullet>& t) {
-    t.Field("damage", &Bullet::damage);
+    t.Field("damage", &Bullet::damage).Field("hitSound", &Bullet::hitSound);
 }
 
 void Bullet::OnTriggerEnter(engine::Collider& other) {
@@ -24,7 +25,11 @@ void Bullet::OnTriggerEnter(engine::Collider& other) {
     for (IHitable* hitable : touched->GetComponents<IHitable>()) hitables.emplace_back(hitable);
     for (const engine::Ref<IHitable>& hitable : hitables)
         if (hitable) hitable->OnHit(damage);  // an earlier OnHit may have removed it
-    if (!hitables.empty()) engine::Destroy(gameObject());
+    if (!hitables.empty()) {
+        // The bullet goes now: the scene plays its hit.
+        GameSounds::PlayShared(hitSound.Get());
+        engine::Destroy(gameObject());
+    }
     // OnHit may have removed the object it was called on.
     if (touched && touched->CompareTag(kEndGateTag)) engine::Destroy(gameObject());
 }

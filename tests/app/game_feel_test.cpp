@@ -19,6 +19,8 @@
 #include "platform/input/screen.h"
 #include "platform/ui/ui_automation.h"
 #include "tests/support/engine_fixture.h"
+#include "tools/autoplay/autoplayer.h"
+#include "tools/autoplay/level_progress.h"
 
 namespace {
 
@@ -118,6 +120,20 @@ TEST_F(GameFeelTest, LoadingTheNextLevelCutsTheCameraBehindAFadingVeil) {
         ASSERT_LT((shown - brain->liveCamera()->transform().position()).Magnitude(), 1e-3f);
     }
     EXPECT_FLOAT_EQ(transition->veil->alpha(), 0);
+}
+
+TEST_F(GameFeelTest, ARunSoundsItsStartShotsHitsPowerUpsClocksAndFinish) {
+    tools::autoplay::Autoplayer::Install(engine());
+    tools::autoplay::LevelProgress progress(1);
+    ASSERT_TRUE(RunUntil([&] { return progress.limitReached(); }, 90));
+    EXPECT_EQ(Played("audio/start.clip.json"), 1);
+    EXPECT_GE(Played("audio/click.clip.json"), 1);
+    EXPECT_GE(Played("audio/shot.clip.json"), 20) << "the gun fires about four times a second";
+    EXPECT_GE(Played("audio/bullet_hit.clip.json"), 5);
+    EXPECT_GE(Played("audio/level_up.clip.json"), 1) << "a door levels the gun up";
+    EXPECT_GE(Played("audio/clock_complete.clip.json"), 1) << "a clock is shot open";
+    EXPECT_EQ(Played("audio/finish.clip.json"), 1);
+    EXPECT_GE(Played("audio/step.clip.json"), 40);
 }
 
 }  // namespace
