@@ -193,7 +193,18 @@ void UpgradeManager::DisplayRewardedAdForUpgrade(int id) {
                     "UpgradeManager: a rewarded advertisement ended after its upgrade manager was gone; "
                     "nothing is granted");
         },
-        nullptr, nullptr, "");
+        nullptr,
+        [self, id](int code) {
+            if (self) self->OnRewardedAdFailed(id, code);
+        },
+        "");
+}
+
+void UpgradeManager::OnRewardedAdFailed(int id, int code) {
+    if (!IsKnownUpgrade(id, "report a failed advertisement for")) return;
+    engine::Log::Warning(engine::Format("UpgradeManager: no rewarded advertisement for \"{0}\" (code {1})",
+                                        upgrades[id]->UpgradeName, code));
+    if (id < static_cast<int>(upgradeButtons.size()) && upgradeButtons[id]) upgradeButtons[id]->ShowAdFailed();
 }
 
 void UpgradeManager::OnRewardedAdWatched() {

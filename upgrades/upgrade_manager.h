@@ -38,6 +38,8 @@ public:
     void DisplayRewardedAdForUpgrade(int id);
     void ApplyUpgrade(int id);
     void OnRewardedAdWatched();
+    // The ad service could not show one (code 1: none loaded, or rewarded ads switched off).
+    void OnRewardedAdFailed(int id, int code);
     void OnResourceChanged();
     void DrawUpgrades();
     // Draws one upgrade's button (the timed redraw pass asks for it).

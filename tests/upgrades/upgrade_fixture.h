@@ -47,10 +47,11 @@ class FakeAds : public engine::Behaviour, public Tovrin::Common::IAdvertisement 
 public:
     void ShowBanner() override {}
     void HideBanner() override {}
-    void ShowRewardedAd(std::function<void()> onWatched, std::function<void()>, std::function<void(int)>,
+    void ShowRewardedAd(std::function<void()> onWatched, std::function<void()>, std::function<void(int)> onFailed,
                         const std::string&) override {
         ++rewardedRequests;
         watched = std::move(onWatched);
+        failed = std::move(onFailed);
     }
     void ShowInterstitialAd(std::function<void()>, const std::string&) override {}
     int GetNumberOfAds(int) override { return 1; }
@@ -61,8 +62,14 @@ public:
         if (auto call = std::exchange(watched, nullptr)) call();
     }
 
+    // The last rewarded advertisement could not be shown.
+    void Fail(int code) {
+        if (auto call = std::exchange(failed, nullptr)) call(code);
+    }
+
     int rewardedRequests = 0;
     std::function<void()> watched;
+    std::function<void(int)> failed;
 
 protected:
     void OnEnable() override { Tovrin::Karrow::Common::InterfaceBus<IAdvertisement>::Register(this); }

@@ -97,6 +97,22 @@ TEST_F(ManagerTest, WithoutEnoughCoinsAWatchedAdvertisementGrantsTheUpgradeFree)
     EXPECT_EQ(Stage(m, 1), 1);
 }
 
+TEST_F(ManagerTest, AFailedAdvertisementIsSaidOnItsButtonAndGrantsNothing) {
+    FakeAds& ads = Ads();
+    UpgradeManager& m = Shop(99);
+    const std::string description = buttons[0]->descriptionLabel->text();
+    buttons[0]->OnButtonClick();
+    ads.Fail(1);
+    EXPECT_EQ(Stage(m, 0), 0);
+    EXPECT_EQ(buttons[0]->descriptionLabel->text(), buttons[0]->adFailedDescription);
+    m.DrawUpgrades();
+    EXPECT_EQ(buttons[0]->descriptionLabel->text(), buttons[0]->adFailedDescription) << "a redraw keeps it a while";
+    Frames(static_cast<int>(buttons[0]->adFailedShowSeconds * 60) + 2);
+    m.DrawUpgrades();
+    EXPECT_EQ(buttons[0]->descriptionLabel->text(), description);
+    EXPECT_EQ(buttons[1]->descriptionLabel->text().find(buttons[1]->adFailedDescription), std::string::npos);
+}
+
 TEST_F(ManagerTest, ANewManagerStartsNonPersistentUpgradesAtTheirStoredStage) {
     UpgradeManager& first = Shop(1000);
     buttons[0]->OnButtonClick();

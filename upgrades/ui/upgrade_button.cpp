@@ -1,6 +1,7 @@
 #include "upgrades/ui/upgrade_button.h"
 
 #include "platform/math/mathf.h"
+#include "platform/runtime/time.h"
 #include "platform/reflect/reflect.h"
 #include "platform/scene/transform.h"
 #include "platform/text/format.h"
@@ -30,6 +31,8 @@ void UpgradeButton::Reflect(engine::TypeBuilder<UpgradeButton>& t) {
         .Field("resourceIconGO", &UpgradeButton::resourceIconGO)
         .Field("OnUpgradeClicked", &UpgradeButton::OnUpgradeClicked)
         .Field("OnRewardedAdClicked", &UpgradeButton::OnRewardedAdClicked)
+        .Field("adFailedDescription", &UpgradeButton::adFailedDescription)
+        .Field("adFailedShowSeconds", &UpgradeButton::adFailedShowSeconds)
         .Field("descriptionLabel", &UpgradeButton::descriptionLabel)
         .Field("maxDescription", &UpgradeButton::maxDescription)
         .Field("levelLabel", &UpgradeButton::levelLabel)
@@ -102,7 +105,18 @@ void UpgradeButton::SetDescriptionLabel(const std::string& upgradeName,
                                         const std::string& increaseAmountString) {
     if (!descriptionLabel) return;
     Show(descriptionLabel, true);
-    descriptionLabel->SetText(engine::Format(descriptionFormat, increaseAmountString, upgradeName));
+    // The redraw pass must not wipe the failure message before the player could read it.
+    if (engine::Time::unscaledTime() < adFailedUntil_)
+        descriptionLabel->SetText(adFailedDescription);
+    else
+        descriptionLabel->SetText(engine::Format(descriptionFormat, increaseAmountString, upgradeName));
+}
+
+void UpgradeButton::ShowAdFailed() {
+    adFailedUntil_ = engine::Time::unscaledTime() + adFailedShowSeconds;
+    if (!descriptionLabel) return;
+    Show(descriptionLabel, true);
+    descriptionLabel->SetText(adFailedDescription);
 }
 
 void UpgradeButton::SetPriceLabels(float price) {

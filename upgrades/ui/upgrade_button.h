@@ -45,6 +45,9 @@ public:
     engine::CallbackList<int> OnRedrawRequested;
     engine::Ref<engine::Text> descriptionLabel;
     std::string maxDescription = "fully upgraded";
+    // Said in the description for a while when the advertisement this button offered could not show.
+    std::string adFailedDescription = "no ad available right now";
+    float adFailedShowSeconds = 2;
     engine::Ref<engine::Text> levelLabel;
     std::vector<engine::Ref<engine::Text>> priceLabels;
 
@@ -52,6 +55,8 @@ public:
     void OnButtonClick();
     void OnRewardedAdButtonClicked();
     void RequestRedraw();
+    // The rewarded advertisement asked for by this button failed: say so for adFailedShowSeconds.
+    void ShowAdFailed();
 
     void SetButtonVisual(const std::string& upgradeName, const std::string& icon);
     void UpdateButtonVisual(const std::string& upgradeName, int timesOfUpgrade, int numberOfStages,
@@ -77,6 +82,7 @@ public:
 private:
     Look look_ = Look::NotDrawn;
     float shownPrice_ = 0;
+    float adFailedUntil_ = -1;  // unscaled time until which the description says the ad failed
 };
 
 }  // namespace Tovrin::Karrow::UpgradeSystem::UI
