@@ -44,6 +44,7 @@
 #if CLOCKRUN_HAS_AUTOPLAY
 #include "tools/autoplay/autoplayer.h"
 #include "tools/autoplay/level_progress.h"
+#include "tools/autoplay/level_report.h"
 #endif
 
 namespace app {
@@ -170,6 +171,8 @@ int Run(const Options& o, const tools::script::InputScript* script) {
     int64_t frames = 0;
     double simulated = 0;
     Presentation::Capture captured = Presentation::Capture::None;
+    std::string reportError;
+    bool reportFailed = false;
     {
         engine::Engine engine(engine::EngineConfig{!realClock, 1.0f / 60.0f});
         std::vector<std::string> buildList;
@@ -199,6 +202,8 @@ int Run(const Options& o, const tools::script::InputScript* script) {
         std::optional<tools::autoplay::LevelProgress> progress;
         if (o.levels || o.autoplay) progress.emplace(o.levels);
         if (o.autoplay) tools::autoplay::Autoplayer::Install(engine);
+        tools::autoplay::LevelReport* report =
+            o.report.empty() ? nullptr : &tools::autoplay::LevelReport::Install(engine);
         auto levelsDone = [&] { return progress && progress->limitReached(); };
 #else
         auto levelsDone = [] { return false; };
@@ -234,6 +239,9 @@ int Run(const Options& o, const tools::script::InputScript* script) {
         }
         simulated = engine::Time::timeAsDouble();
         captured = presentation.capture();
+#if CLOCKRUN_HAS_AUTOPLAY
+        if (report && !report->WriteCsv(o.report, &reportError)) reportFailed = true;
+#endif
     }  // the engine goes first: OnDisable and OnDestroy may still save settings
     engine::Settings::Store().Save();
     engine::Settings::Reset();  // closes the store while the log still exists
@@ -241,6 +249,10 @@ int Run(const Options& o, const tools::script::InputScript* script) {
     double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     std::printf("clockrun: %lld frames, %.2f simulated seconds, %.3f s wall time\n",
                 static_cast<long long>(frames), simulated, wall);
+    if (reportFailed) {
+        std::fprintf(stderr, "clockrun: the report was not written: %s\n", reportError.c_str());
+        return 1;
+    }
     if (dump && !dumped) {
         const std::string why =
             dumpError.empty() ? "the run ended before frame " + std::to_string(atFrame) : dumpError;

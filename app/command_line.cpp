@@ -46,6 +46,10 @@ const char* Usage() {
            "  --analytics-log FILE   write the publisher SDK's reports, the analytics events and the\n"
            "                         ad service's reports to FILE as JSON lines\n"
            "  --remote-settings FILE override remote settings with the keys of FILE\n"
+           "  --report FILE.csv      write one row per level played (level, name, virtual index,\n"
+           "                         seconds, coins earned and held, upgrades bought, gun level,\n"
+           "                         hands, pin powers, doors levelled, clocks completed, hits taken,\n"
+           "                         the interstitial after it) when the run ends\n"
            "  --screen WxH           window or virtual screen size (default 540x960)\n"
            "  --dpi N                screen dots per inch\n"
            "  --check-levels         check every level of the database headless (it loads, its finish\n"
@@ -157,7 +161,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                                  {"--save-dir", &o.saveDir},
                                  {"--log-file", &o.logFile},
                                  {"--analytics-log", &o.analyticsLog},
-                                 {"--remote-settings", &o.remoteSettings}};
+                                 {"--remote-settings", &o.remoteSettings},
+                                 {"--report", &o.report}};
             bool matched = false;
             for (const auto& s : strings) {
                 if (arg != s.name) continue;

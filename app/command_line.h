@@ -24,6 +24,7 @@ struct Options {
     std::string logFile;
     std::string analyticsLog;
     std::string remoteSettings;
+    std::string report;  // --report FILE.csv: one row per level played
     int screenWidth = 540;
     int screenHeight = 960;
     std::optional<float> dpi;

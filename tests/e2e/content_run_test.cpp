@@ -1,0 +1,151 @@
+// The whole loop as a player meets it, from the executable: a two-level run's report rows, and
+// fifteen levels from the splash (the list played in order, then wrapping into its random order)
+// with interstitials shown and skipped by the pacing, coins earned, upgrades bought and the progress
+// left in the save folder, which a second run continues.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/core/constants.h"
+#include "platform/settings/settings_store.h"
+#include "source_paths.h"
+
+namespace {
+
+using Keys = Tovrin::Karrow::Common::Core::Constants::PlayerPrefsKeys;
+
+class ContentRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/clockrun-content-XXXXXX";
+        dir = mkdtemp(pattern);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    int Run(const std::string& name, const std::string& options) {
+        const std::string out = dir + "/" + name + ".out";
+        const std::string command = std::string(CLOCKRUN_BIN) + " --headless --autoplay " + options + " --data " +
+                                    CLOCKRUN_SOURCE_DATA_DIR + " --save-dir " + dir + " --log-file " + dir + "/" +
+                                    name + ".log > " + out + " 2>&1";
+        const int status = std::system(command.c_str());
+        console = Read(out);
+        log = Read(dir + "/" + name + ".log");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // The report's rows, each split at its commas (the header is checked and dropped).
+    std::vector<std::vector<std::string>> Rows(const std::string& path) const {
+        std::ifstream in(path);
+        std::string line;
+        std::getline(in, line);
+        EXPECT_EQ(line.rfind("level,name,virtual_index,seconds,coins_earned,coins_held,", 0), 0u) << line;
+        std::vector<std::vector<std::string>> rows;
+        while (std::getline(in, line)) {
+            std::vector<std::string> cells;
+            std::stringstream cellStream(line);
+            for (std::string cell; std::getline(cellStream, cell, ',');) cells.push_back(cell);
+            if (line.back() == ',') cells.emplace_back();
+            rows.push_back(cells);
+        }
+        return rows;
+    }
+    // The levels loaded, in order, by name.
+    std::vector<std::string> Loaded() const {
+        std::vector<std::string> names;
+        const std::regex loading("PrefabLevelLoader: Loading (Level[0-9]+)\n");
+        for (auto it = std::sregex_iterator(log.begin(), log.end(), loading); it != std::sregex_iterator(); ++it)
+            names.push_back((*it)[1]);
+        return names;
+    }
+    int Stored(const char* key) {
+        auto store = engine::SqliteSettingsStore::Open(dir + "/settings.sqlite3");
+        return store->HasKey(key) ? store->GetInt(key) : -100;
+    }
+
+    std::string dir, console, log;
+};
+
+enum Column { kLevel, kName, kVirtual, kSeconds, kEarned, kHeld, kBought, kGun, kHands, kPins, kDoors, kClocks, kHits, kInter };
+
+TEST_F(ContentRunTest, TheReportHasOneRowPerLevelPlayed) {
+    ASSERT_EQ(Run("two", "--levels 2 --report " + dir + "/out/report.csv"), 0) << console;
+    const auto rows = Rows(dir + "/out/report.csv");
+    ASSERT_EQ(rows.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        const auto& r = rows[i];
+        ASSERT_EQ(r.size(), 14u);
+        EXPECT_EQ(r[kLevel], std::to_string(i + 1));
+        EXPECT_EQ(r[kName], "Level" + std::to_string(i + 1));
+        EXPECT_EQ(r[kVirtual], std::to_string(i));
+        EXPECT_GT(std::stod(r[kSeconds]), 20);
+        EXPECT_GE(std::stoi(r[kEarned]), 50) << "the finish line pays 50";
+        EXPECT_GE(std::stoi(r[kHands]), 1);
+        EXPECT_EQ(std::count(r[kPins].begin(), r[kPins].end(), ' '), 3) << "four pins: " << r[kPins];
+        EXPECT_GT(std::stoi(r[kDoors]), 0) << "the gun levels doors up";
+        EXPECT_GT(std::stoi(r[kClocks]), 0) << "and shoots clocks open";
+        EXPECT_EQ(r[kHits], "0");
+    }
+    // A new player's 100 coins buy a first stage on the first start screen.
+    EXPECT_FALSE(rows[0][kBought].empty());
+    EXPECT_EQ(rows[0][kInter].rfind("skipped", 0), 0u) << "the pacing's locks hold after the first level";
+    EXPECT_EQ(rows[1][kInter], "none") << "the run ended before a next level";
+
+    EXPECT_EQ(Run("unwritable", "--levels 1 --report " + dir + "/two.out/report.csv"), 1);
+    EXPECT_NE(console.find("the report was not written"), std::string::npos) << console;
+}
+
+TEST_F(ContentRunTest, FifteenLevelsOfTheWholeLoopAndASecondRunThatContinues) {
+    // Interstitials from the third level on, every third level: the level lock skips the others.
+    const std::string remote = dir + "/remote.json";
+    std::ofstream(remote) << R"({ "vorlane_ads_first_interstitial_delay": 0, "vorlane_ads_interstitial_display_interval": 0,
+        "vorlane_ads_interstitial_first_level_to_display": 3, "vorlane_ads_interstitial_level_frequency": 3 })";
+    ASSERT_EQ(Run("fifteen", "--levels 15 --seconds 1500 --remote-settings " + remote + " --report " + dir +
+                                 "/report.csv"),
+              0)
+        << console;
+    EXPECT_NE(log.find("SplashScreen"), std::string::npos) << "it starts at the splash screen";
+    for (int level = 1; level <= 15; ++level)
+        EXPECT_NE(console.find("LevelProgress: level " + std::to_string(level) + " succeeded"), std::string::npos)
+            << level;
+
+    const std::vector<std::string> loaded = Loaded();
+    ASSERT_EQ(loaded.size(), 15u);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(loaded[i], "Level" + std::to_string(i + 1)) << "the list in order";
+    for (int i = 12; i < 15; ++i) EXPECT_NE(loaded[i], loaded[i - 1]) << "then random, never the same twice";
+
+    const auto rows = Rows(dir + "/report.csv");
+    ASSERT_EQ(rows.size(), 15u);
+    int shown = 0, skipped = 0, bought = 0, earned = 0;
+    for (const auto& r : rows) {
+        shown += r[kInter] == "shown";
+        skipped += r[kInter].rfind("skipped", 0) == 0;
+        bought += !r[kBought].empty();
+        earned += std::stoi(r[kEarned]);
+        EXPECT_EQ(r[kHits], "0") << r[kName] << ": the bot takes no run-ins";
+    }
+    EXPECT_GE(shown, 3);
+    EXPECT_GE(skipped, 6);
+    EXPECT_GE(bought, 5) << "upgrades bought along the way";
+    EXPECT_GE(earned, 15 * 50);
+    EXPECT_EQ(Stored(Keys::LastSuccessfulVirtualLevelIndex), 14);
+    EXPECT_EQ(Stored(Keys::DidCompleteAtLeastOnce), 1);
+
+    ASSERT_EQ(Run("sixteenth", "--levels 1"), 0) << console;
+    EXPECT_NE(console.find("LevelProgress: level 16 succeeded"), std::string::npos) << console;
+    EXPECT_EQ(Stored(Keys::LastSuccessfulVirtualLevelIndex), 15);
+}
+
+}  // namespace
