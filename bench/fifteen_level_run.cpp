@@ -1,0 +1,90 @@
+// The whole loop as the bot plays it: `clockrun --headless --autoplay --levels 15` in process, from
+// the splash through fifteen levels on a fresh save folder (goal: under 2 s of wall time on one
+// core). The resident memory is sampled every 20 ms while it runs: the goal is a flat line under
+// 100 MB (rss_early_mb, a tenth of the way in, against rss_last_mb, and the peak).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/app.h"
+#include "platform/core/log.h"
+#include "platform/core/static_reset.h"
+
+namespace {
+
+double ResidentMb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Samples the resident memory on a thread of its own while it lives.
+class MemoryTrace {
+public:
+    MemoryTrace()
+        : thread_([this] {
+              while (!stop_) {
+                  {
+                      std::lock_guard lock(mutex_);
+                      samples_.push_back(ResidentMb());
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          }) {}
+    ~MemoryTrace() { Stop(); }
+    std::vector<double> Stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        return samples_;
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<double> samples_;
+    std::thread thread_;
+};
+
+void BM_FifteenLevelBotRun(benchmark::State& state) {
+    std::vector<double> samples;
+    for (auto _ : state) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "clockrun-bench-XXXXXX").string();
+        const std::string folder = mkdtemp(pattern.data()) ? pattern : ".";
+        engine::StaticReset::ResetAll();
+        engine::Log::SetConsole(false);
+        app::Options options;
+        options.headless = options.autoplay = true;
+        options.levels = 15;
+        options.seed = 7;
+        options.saveDir = folder;
+        options.logFile = folder + "/clockrun.log";
+        MemoryTrace trace;
+        if (app::Run(options) != 0) state.SkipWithError("the run failed");
+        samples = trace.Stop();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    if (samples.size() >= 10) {  // of the last run
+        state.counters["rss_early_mb"] = samples[samples.size() / 10];
+        state.counters["rss_last_mb"] = samples.back();
+        state.counters["rss_peak_mb"] = *std::max_element(samples.begin(), samples.end());
+    }
+}
+BENCHMARK(BM_FifteenLevelBotRun)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
