@@ -127,15 +127,29 @@ int Run(const Options& o, const tools::script::InputScript* script) {
     using Clock = std::chrono::steady_clock;
     const auto wallStart = Clock::now();
 
-    if (!o.logFile.empty() && !engine::Log::SetFile(o.logFile))
-        return StartupError("cannot open the log file " + o.logFile);
+    // The console shows what a player running the game from a terminal wants: the progress lines,
+    // warnings and errors; the whole log goes to the log file (a player log in the save folder).
+    engine::Log::SetMinimumConsoleLevel(o.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    std::string settingsPath = o.saveDir.empty()
+                                   ? engine::DefaultSettingsPath()
+                                   : (std::filesystem::path(o.saveDir) / "settings.sqlite3").string();
+    if (!o.logFile.empty()) {
+        if (!engine::Log::SetFile(o.logFile)) return StartupError("cannot open the log file " + o.logFile);
+    } else if (!o.checkLevels) {
+        const std::filesystem::path folder = std::filesystem::path(settingsPath).parent_path();
+        std::error_code ignored;
+        if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+        // One session per file, as a player log: the one before is kept as clockrun-prev.log.
+        const std::string playerLog = (folder / "clockrun.log").string();
+        std::filesystem::rename(playerLog, folder / "clockrun-prev.log", ignored);
+        if (!engine::Log::SetFile(playerLog))
+            std::fprintf(stderr, "clockrun: cannot open the log file %s; logging to the console only\n",
+                         playerLog.c_str());
+    }
     if (!o.dataDir.empty()) engine::DataRoot::Set(o.dataDir);
     if (!engine::DataRoot::Exists("build.json"))
         return StartupError("no game data in " + engine::DataRoot::Get() + " (build.json is missing)");
 
-    std::string settingsPath = o.saveDir.empty()
-                                   ? engine::DefaultSettingsPath()
-                                   : (std::filesystem::path(o.saveDir) / "settings.sqlite3").string();
     engine::Settings::Install(engine::SqliteSettingsStore::Open(settingsPath));
 
     if (o.checkLevels) {
@@ -201,6 +215,7 @@ int Run(const Options& o, const tools::script::InputScript* script) {
         // One line per finished level; with --levels N the run ends after the N-th.
         std::optional<tools::autoplay::LevelProgress> progress;
         if (o.levels || o.autoplay) progress.emplace(o.levels);
+        if (progress) progress->PrintLines(!o.verbose);  // verbose: they come with the log
         if (o.autoplay) tools::autoplay::Autoplayer::Install(engine);
         tools::autoplay::LevelReport* report =
             o.report.empty() ? nullptr : &tools::autoplay::LevelReport::Install(engine);

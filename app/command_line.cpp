@@ -42,7 +42,9 @@ const char* Usage() {
            "  --save-dir DIR         where the settings store lives (default $XDG_DATA_HOME/clockrun)\n"
            "  --seed N               seed of the random generator (default: the clock)\n"
            "  --dev                  development build features (F3 frame time, F1 inspector, cheats)\n"
-           "  --log-file FILE        also write the log to FILE\n"
+           "  --log-file FILE        write the whole log to FILE (default: clockrun.log in the save\n"
+           "                         folder); the console shows the progress lines, warnings and errors\n"
+           "  --verbose              show the whole log on the console as well\n"
            "  --analytics-log FILE   write the publisher SDK's reports, the analytics events and the\n"
            "                         ad service's reports to FILE as JSON lines\n"
            "  --remote-settings FILE override remote settings with the keys of FILE\n"
@@ -105,6 +107,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             if (!flag(o.headless)) return fail("--headless takes no value");
         } else if (arg == "--autoplay") {
             if (!flag(o.autoplay)) return fail("--autoplay takes no value");
+        } else if (arg == "--verbose") {
+            if (!flag(o.verbose)) return fail("--verbose takes no value");
         } else if (arg == "--check-levels") {
             if (!flag(o.checkLevels)) return fail("--check-levels takes no value");
         } else if (arg == "--dev") {

@@ -21,6 +21,7 @@ struct Options {
     std::string saveDir;
     std::optional<uint32_t> seed;
     bool dev = false;
+    bool verbose = false;  // --verbose: the whole log on the console too
     std::string logFile;
     std::string analyticsLog;
     std::string remoteSettings;

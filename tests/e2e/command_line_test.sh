@@ -31,6 +31,17 @@ check bad-number 2 "--frames needs" -- --headless --frames ten
 check bad-screen 2 "--screen needs" -- --screen 12
 check missing-data 1 "no game data in $tmp/none" -- --headless --frames 1 --data "$tmp/none" --save-dir "$tmp/save"
 check headless-run 0 "clockrun: 30 frames, 0.50 simulated seconds" -- --headless --frames 30 --data "$data" --save-dir "$tmp/save"
+# The console keeps to progress, warnings and errors; the whole log is the player log in the save
+# folder (the session before kept beside it), and --verbose puts it on the console as well.
+quiet="$("$bin" --headless --frames 30 --data "$data" --save-dir "$tmp/save" 2>&1)"
+if ! grep -q "Registering level loader" <<<"$quiet" && grep -q "Registering level loader" "$tmp/save/clockrun.log" &&
+    [ -f "$tmp/save/clockrun-prev.log" ]; then
+    passed=$((passed + 1))
+else
+    failed=$((failed + 1))
+    echo "FAIL player-log: console: $(head -c 300 <<<"$quiet")"
+fi
+check verbose 0 "LevelServiceLocator: Registering level loader" -- --headless --frames 30 --verbose --data "$data" --save-dir "$tmp/save"
 check at-frame-alone 2 "--at-frame needs --screenshot or --dump-scene" -- --headless --at-frame 3
 # A dump ends the run at its frame unless something else says how long it lasts.
 check dump-scene 0 "clockrun: 12 frames" -- --headless --scene scenes/Game.scene.json --dump-scene "$tmp/dump.json" --at-frame 12 --data "$data" --save-dir "$tmp/save"

@@ -44,6 +44,10 @@ void LevelProgress::OnLevelCompleted(engine::Object*, const events::LevelComplet
                   completed_);
     lines_.emplace_back(line);
     engine::Log::Info(line);
+    if (print_) {
+        std::printf("%s\n", line);
+        std::fflush(stdout);
+    }
 }
 
 }  // namespace tools::autoplay

@@ -21,6 +21,9 @@ public:
     int completed() const { return completed_; }
     int succeeded() const { return succeeded_; }
     bool limitReached() const { return limit_ && completed_ >= *limit_; }
+    // Also prints each line on stdout as it comes (for a console that does not show the log's
+    // information lines).
+    void PrintLines(bool print) { print_ = print; }
     // The report lines so far, also written to the log as they come.
     const std::vector<std::string>& lines() const { return lines_; }
 
@@ -38,6 +41,7 @@ private:
     double levelLoadedAt_ = 0;
     std::optional<double> levelStartedAt_;
     std::vector<std::string> lines_;
+    bool print_ = false;
 };
 
 }  // namespace tools::autoplay
