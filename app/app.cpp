@@ -18,6 +18,8 @@
 #include "framework/core/module_registry.h"
 #include "framework/core/register_types.h"
 #include "framework/flow/register_types.h"
+#include "framework/levels/level_database.h"
+#include "framework/levels/level_service_locator.h"
 #include "framework/levels/register_types.h"
 #include "framework/snapshotting/register_types.h"
 #include "platform/core/app_facts.h"
@@ -76,6 +78,20 @@ std::vector<std::string> ReadBuildList() {
         scenes.push_back(j["scenes"][i].get<std::string>());
     }
     return scenes;
+}
+
+// Every listed scene exists and parses now, rather than failing when the splash moves on.
+void CheckScenes(const std::vector<std::string>& scenes) {
+    for (const std::string& scene : scenes) engine::ReadDataFile(scene);
+}
+
+// A game without levels would load nothing after the splash and never end a --levels run.
+void RequireLevels() {
+    const auto* database =
+        Tovrin::Karrow::Common::LevelManagement::LevelServiceLocator::Instance().ActiveDatabase();
+    if (database && database->LevelCount() == 0)
+        throw Tovrin::Karrow::Common::KarrowCommonException(
+            "the level database has no levels (see the level database module in data/resources)");
 }
 
 // Opens the window a run needs: a visible one unless --headless, a hidden one when a headless run
@@ -184,6 +200,7 @@ int Run(const Options& o, const tools::script::InputScript* script) {
 
     int64_t frames = 0;
     double simulated = 0;
+    std::string failure;  // a scene that could not load: the run cannot go on
     Presentation::Capture captured = Presentation::Capture::None;
     std::string reportError;
     bool reportFailed = false;
@@ -195,6 +212,8 @@ int Run(const Options& o, const tools::script::InputScript* script) {
             engine.scenes().SetBuildList(buildList);
             // Every module is initialised once, before the first scene loads.
             Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
+            RequireLevels();
+            CheckScenes(buildList);
 #if CLOCKRUN_HAS_OPS
             // The bridge listens on the event bus from before the first scene: it loads the next
             // level after the ending screen's next-level button.
@@ -250,6 +269,10 @@ int Run(const Options& o, const tools::script::InputScript* script) {
                     engine::Log::Info("Scene dump of frame " + std::to_string(atFrame) + " written to " +
                                       o.dumpScene);
             }
+            if (!engine.scenes().loadFailure().empty()) {
+                failure = engine.scenes().loadFailure();
+                break;
+            }
             if (realClock) Pace(frameStart);
         }
         simulated = engine::Time::timeAsDouble();
@@ -260,6 +283,7 @@ int Run(const Options& o, const tools::script::InputScript* script) {
     }  // the engine goes first: OnDisable and OnDestroy may still save settings
     engine::Settings::Store().Save();
     engine::Settings::Reset();  // closes the store while the log still exists
+    if (!failure.empty()) return StartupError(failure);
 
     double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     std::printf("clockrun: %lld frames, %.2f simulated seconds, %.3f s wall time\n",

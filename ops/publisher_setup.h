@@ -24,7 +24,8 @@ struct PublisherOptions {
     uint32_t seed = 0;
 };
 
-// Calling it again reconfigures the SDK but adds no second system.
+// Calling it again reconfigures the SDK but adds no second system. A remote settings file that
+// exists but is malformed throws engine::DataError (a start-up error).
 void InstallPublisher(engine::Engine& engine, const PublisherOptions& options);
 
 // The prefab with the simulated ad service (the game's IAdvertisement), its full-screen ad screens

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/core/static_reset.h"
+#include "platform/data/json_file.h"
 #include "source_paths.h"
 
 namespace engine {
@@ -20,28 +21,31 @@ std::string& Root() {
 }
 }  // namespace
 
-void DataRoot::Set(std::string directory) { Root() = std::move(directory); }
-const std::string& DataRoot::Get() { return Root(); }
+void DataRoot::Set(std::string directory) {
+    Root() = std::move(directory);
+}
+const std::string& DataRoot::Get() {
+    return Root();
+}
 
 std::string DataRoot::Resolve(const std::string& relative) {
     return (std::filesystem::path(Root()) / relative).lexically_normal().string();
 }
 
-bool DataRoot::Exists(const std::string& relative) { return std::filesystem::is_regular_file(Resolve(relative)); }
+bool DataRoot::Exists(const std::string& relative) {
+    return std::filesystem::is_regular_file(Resolve(relative));
+}
 
 Json ReadDataFile(const std::string& relative) {
-    std::ifstream in(DataRoot::Resolve(relative), std::ios::binary);
+    const std::string path = DataRoot::Resolve(relative);
+    std::error_code code;
+    if (std::filesystem::is_directory(path, code))
+        throw DataError(relative, "", "is a folder, not a data file (in " + DataRoot::Get() + ")");
+    std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError(relative, "", "cannot open the file (looked in " + DataRoot::Get() + ")");
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        return Json::parse(text.str(), nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        // nlohmann prefixes its own "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
-        if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
-        throw DataError(relative, "", "syntax error: " + what);
-    }
+    return ParseJson(text.str(), relative);
 }
 
 std::string StemOf(const std::string& path) {

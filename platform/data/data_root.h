@@ -1,6 +1,7 @@
 #pragma once
 // Where game data lives (data/ by default, --data DIR to change) and how its files are read:
-// JSON with comments allowed; a missing file or a syntax error is a DataError naming the file.
+// JSON with comments allowed; a missing file, a folder, a syntax error or a number out of range is a
+// DataError naming the file (and the JSON path where the parser stopped).
 #include <string>
 
 #include "platform/reflect/load_context.h"

@@ -9,10 +9,12 @@
 
 namespace engine {
 namespace {
-const char* const kObjectKeys[] = {"name",  "id",       "active",     "tag",      "layer",  "position",
+const char* const kObjectKeys[] = {"name",     "id",    "active",     "tag",      "layer",  "position",
                                    "rotation", "scale", "components", "children", "prefab", "overrides"};
 
-bool IsAssetPath(const std::string& s) { return s.size() > 5 && s.compare(s.size() - 5, 5, ".json") == 0; }
+bool IsAssetPath(const std::string& s) {
+    return s.size() > 5 && s.compare(s.size() - 5, 5, ".json") == 0;
+}
 
 void SetBuildingTree(GameObject& root, bool building) {
     root.SetBuilding(building);
@@ -20,12 +22,16 @@ void SetBuildingTree(GameObject& root, bool building) {
 }
 }  // namespace
 
-ObjectBuilder::ObjectBuilder(std::string file) { file_ = std::move(file); }
+ObjectBuilder::ObjectBuilder(std::string file) {
+    file_ = std::move(file);
+}
 
 GameObject& ObjectBuilder::Build(const Json& spec, SceneContents& scene, Transform* parent) {
     if (!spec.is_object()) Fail("expected an object description");
-    if (++depth_ > 32) Fail("prefabs nest more than 32 levels deep (a prefab containing itself?)");
-    GameObject& built = spec.contains("prefab") ? BuildInstance(spec, scene, parent) : BuildPlain(spec, scene, parent);
+    if (++depth_ > kMaxObjectDepth)
+        Fail("objects nest more than " + std::to_string(kMaxObjectDepth) + " levels deep");
+    GameObject& built =
+        spec.contains("prefab") ? BuildInstance(spec, scene, parent) : BuildPlain(spec, scene, parent);
     --depth_;
     return built;
 }
@@ -36,7 +42,8 @@ GameObject& ObjectBuilder::BuildPlain(const Json& spec, SceneContents& scene, Tr
         for (const char* k : kObjectKeys) known |= it.key() == k;
         if (!known || it.key() == "overrides") {
             PathScope scope(*this, it.key());
-            Fail("unknown key \"" + it.key() + "\" of an object (expected name, id, active, tag, layer, position, "
+            Fail("unknown key \"" + it.key() +
+                 "\" of an object (expected name, id, active, tag, layer, position, "
                  "rotation, scale, components, children, or prefab with overrides)");
         }
     }
@@ -70,9 +77,15 @@ GameObject& ObjectBuilder::BuildInstance(const Json& spec, SceneContents& scene,
         PathScope scope(*this, "prefab");
         Fail("prefab \"" + prefabPath + "\" has no \"root\" object");
     }
+    if (prefabDepth_ + 1 > kMaxPrefabDepth) {
+        PathScope scope(*this, "prefab");
+        Fail("prefabs nest more than " + std::to_string(kMaxPrefabDepth) +
+             " levels deep (a prefab containing itself?)");
+    }
     // The prefab's own ids and references stay inside the prefab.
     ObjectBuilder inner(prefabPath);
-    inner.depth_ = depth_;
+    inner.depth_ = depth_ - 1;  // the root it builds stands where this instance stands
+    inner.prefabDepth_ = prefabDepth_ + 1;
     GameObject& root = inner.Build(prefab["root"], scene, parent);
     inner.ResolveReferences();
     if (spec.contains("name")) {
@@ -237,7 +250,8 @@ void ObjectBuilder::ApplyOverride(GameObject& root, const std::string& key, cons
                 ApplyObjectProperties(object, Json::object({{member, value}}));
                 return;
             }
-        Fail("unknown object property \"" + member + "\" (expected name, active, tag, layer, position, rotation, scale)");
+        Fail("unknown object property \"" + member +
+             "\" (expected name, active, tag, layer, position, rotation, scale)");
     }
     size_t dot = member.find('.');
     if (dot == std::string::npos) Fail("expected \"path:Component.field\"");
@@ -269,8 +283,10 @@ Object* ObjectBuilder::Lookup(const std::string& ref) const {
     if (it == ids_.end()) return nullptr;
     if (slash == std::string::npos) return it->second;
     Transform* base = nullptr;
-    if (auto* go = dynamic_cast<GameObject*>(it->second)) base = &go->transform();
-    else if (auto* c = dynamic_cast<Component*>(it->second)) base = &c->transform();
+    if (auto* go = dynamic_cast<GameObject*>(it->second))
+        base = &go->transform();
+    else if (auto* c = dynamic_cast<Component*>(it->second))
+        base = &c->transform();
     Transform* found = base ? base->Find(ref.substr(slash + 1)) : nullptr;
     return found ? &found->gameObject() : nullptr;
 }
@@ -317,6 +333,8 @@ void ObjectBuilder::ResolveReferences() {
     }
 }
 
-void ObjectBuilder::FinishBuilding(GameObject& root) { SetBuildingTree(root, false); }
+void ObjectBuilder::FinishBuilding(GameObject& root) {
+    SetBuildingTree(root, false);
+}
 
 }  // namespace engine

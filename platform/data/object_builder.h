@@ -56,9 +56,15 @@ private:
     void RegisterId(const std::string& id, Object& object);
     Object* Lookup(const std::string& ref) const;
 
+    // Bounds on recursion: prefabs within prefabs (a prefab containing itself never ends) and the
+    // object tree as a whole (far past any designed scene, well short of exhausting the stack).
+    static constexpr int kMaxPrefabDepth = 32;
+    static constexpr int kMaxObjectDepth = 512;
+
     std::map<std::string, Object*> ids_;
     std::vector<PendingRef> pending_;
     int depth_ = 0;
+    int prefabDepth_ = 0;
 };
 
 }  // namespace engine

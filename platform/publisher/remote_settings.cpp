@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/data/json_file.h"
 
 namespace engine::publisher {
 namespace {
@@ -25,8 +26,8 @@ FileResult MergeFile(const std::string& path, nlohmann::json& values) {
     text << file.rdbuf();
     nlohmann::json parsed;
     try {
-        parsed = nlohmann::json::parse(text.str(), nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& error) {
+        parsed = ParseJson(text.str(), path);
+    } catch (const DataError& error) {
         Log::Error("Remote settings file " + path + " is malformed: " + error.what());
         return FileResult::Invalid;
     }

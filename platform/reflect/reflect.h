@@ -3,7 +3,14 @@
 // (how each field type reads from JSON, writes back and is copied by Instantiate). Included by the
 // .cpp files that define reflected types, so headers stay free of the JSON library.
 #include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/math/math.h"
@@ -21,7 +28,9 @@ template <typename T, typename = void>
 struct FieldTraits;  // no traits: this field type cannot be a designer field
 
 template <typename T>
-concept HasReflect = requires(TypeBuilder<T>& b) { T::Reflect(b); };
+concept HasReflect = requires(TypeBuilder<T>& b) {
+    T::Reflect(b);
+};
 
 // ---- scalars -------------------------------------------------------------------------------
 template <>
@@ -35,17 +44,49 @@ struct FieldTraits<bool> {
     static void Copy(bool& d, const bool& s, CloneContext&) { d = s; }
 };
 
+namespace detail {
+// A JSON number as a T, or nothing when it is not a whole number or does not fit T: data never
+// reaches a field truncated or wrapped.
+template <typename T>
+std::optional<T> WholeNumber(const Json& j) {
+    if (j.is_number_unsigned()) {
+        const auto n = j.get<uint64_t>();
+        if (std::in_range<T>(n)) return static_cast<T>(n);
+    } else if (j.is_number_integer()) {
+        const auto n = j.get<int64_t>();
+        if (std::in_range<T>(n)) return static_cast<T>(n);
+    } else if (j.is_number_float()) {
+        const double d = j.get<double>();
+        // The bounds as doubles: the upper one of 64-bit types rounds up, so it is excluded.
+        if (std::trunc(d) == d && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+            d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0)
+            return static_cast<T>(d);
+    }
+    return std::nullopt;
+}
+
+template <typename T>
+std::string WholeNumberRange() {
+    return "from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+           std::to_string(std::numeric_limits<T>::max());
+}
+
+// A JSON number as a float that stays finite (1e39 is beyond a float).
+inline std::optional<float> FiniteFloat(const Json& j) {
+    if (!j.is_number()) return std::nullopt;
+    const float f = j.get<float>();
+    if (!std::isfinite(f)) return std::nullopt;
+    return f;
+}
+}  // namespace detail
+
 template <typename T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string Name() { return "int"; }
     static void Read(T& v, const Json& j, LoadContext& ctx) {
-        if (j.is_number_integer() || j.is_number_unsigned()) {
-            v = j.get<T>();
-        } else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<T>(j.get<double>()))) {
-            v = static_cast<T>(j.get<double>());
-        } else {
-            ctx.Fail("expected an integer");
-        }
+        const std::optional<T> n = detail::WholeNumber<T>(j);
+        if (!n) ctx.Fail("expected an integer " + detail::WholeNumberRange<T>());
+        v = *n;
     }
     static Json Write(const T& v) { return v; }
     static void Copy(T& d, const T& s, CloneContext&) { d = s; }
@@ -56,7 +97,9 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static std::string Name() { return "float"; }
     static void Read(T& v, const Json& j, LoadContext& ctx) {
         if (!j.is_number()) ctx.Fail("expected a number");
-        v = j.get<T>();
+        const T value = j.get<T>();
+        if (!std::isfinite(value)) ctx.Fail("expected a number within the range of a " + Name());
+        v = value;
     }
     static Json Write(const T& v) { return v; }
     static void Copy(T& d, const T& s, CloneContext&) { d = s; }
@@ -73,15 +116,22 @@ struct FieldTraits<std::string> {
     static void Copy(std::string& d, const std::string& s, CloneContext&) { d = s; }
 };
 
-// Enums read from their name (see enum_names.h) or their integer value.
+// Enums read from their name (see enum_names.h) or their integer value; an enum with names takes
+// only the values that have one.
 template <typename T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
     static std::string Name() { return "enum"; }
     static void Read(T& v, const Json& j, LoadContext& ctx) {
         const auto& names = EnumNames<T>::Get();
         if (j.is_number_integer()) {
-            v = static_cast<T>(j.get<int>());
-            return;
+            if (const std::optional<int> n = detail::WholeNumber<int>(j)) {
+                bool named = names.empty();
+                for (const auto& entry : names) named |= entry.first == *n;
+                if (named) {
+                    v = static_cast<T>(*n);
+                    return;
+                }
+            }
         }
         if (j.is_string()) {
             for (const auto& [value, name] : names)
@@ -91,7 +141,11 @@ struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
                 }
         }
         std::string expected = "expected an integer";
-        for (const auto& [value, name] : names) expected += (expected.back() == 'r' ? " or one of: " : ", ") + name;
+        if (!names.empty()) {
+            expected = "expected one of";
+            for (const auto& [value, name] : names)
+                expected += (expected.back() == 'f' ? " " : ", ") + name + " (" + std::to_string(value) + ")";
+        }
         ctx.Fail(expected);
     }
     static Json Write(const T& v) {
@@ -109,16 +163,20 @@ inline void ReadFloats(const Json& j, LoadContext& ctx, float* out, size_t minCo
     if (j.is_array()) {
         if (j.size() < minCount || j.size() > maxCount) ctx.Fail(expected);
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) ctx.Fail(expected);
-            out[i] = j[i].get<float>();
+            const std::optional<float> f = FiniteFloat(j[i]);
+            if (!f) ctx.Fail(std::string(expected) + " with numbers within the range of a float");
+            out[i] = *f;
         }
         return;
     }
     if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) {
-            const char* k = std::char_traits<char>::find(keys, maxCount, it.key().size() == 1 ? it.key()[0] : '\0');
-            if (!k || !it->is_number()) ctx.Fail(expected);
-            out[k - keys] = it->get<float>();
+            const char* k =
+                std::char_traits<char>::find(keys, maxCount, it.key().size() == 1 ? it.key()[0] : '\0');
+            if (!k) ctx.Fail(expected);
+            const std::optional<float> f = FiniteFloat(*it);
+            if (!f) ctx.Fail(std::string(expected) + " with numbers within the range of a float");
+            out[k - keys] = *f;
         }
         return;
     }
@@ -184,7 +242,8 @@ struct FieldTraits<Color> {
     static std::string Name() { return "Color"; }
     static void Read(Color& v, const Json& j, LoadContext& ctx) {
         if (j.is_string()) {
-            if (!ParseHtmlColor(j.get<std::string>(), v)) ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+            if (!ParseHtmlColor(j.get<std::string>(), v))
+                ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
             return;
         }
         float f[4] = {v.r, v.g, v.b, 1.0f};
@@ -225,10 +284,14 @@ template <typename T>
 struct FieldTraits<Ref<T>> {
     static std::string Name() { return "reference"; }
     static LoadContext::RefKind Kind() {
-        if constexpr (std::is_base_of_v<Asset, T>) return LoadContext::RefKind::Asset;
-        else if constexpr (std::is_same_v<GameObject, T>) return LoadContext::RefKind::GameObject;
-        else if constexpr (std::is_same_v<Object, T>) return LoadContext::RefKind::Any;
-        else return LoadContext::RefKind::Component;
+        if constexpr (std::is_base_of_v<Asset, T>)
+            return LoadContext::RefKind::Asset;
+        else if constexpr (std::is_same_v<GameObject, T>)
+            return LoadContext::RefKind::GameObject;
+        else if constexpr (std::is_same_v<Object, T>)
+            return LoadContext::RefKind::Any;
+        else
+            return LoadContext::RefKind::Component;
     }
     static void Read(Ref<T>& v, const Json& j, LoadContext& ctx) {
         v = nullptr;
@@ -293,8 +356,12 @@ public:
         FieldInfo f;
         f.name = name;
         f.typeName = FieldTraits<M>::Name();
-        f.read = [member](void* p, const Json& j, LoadContext& ctx) { FieldTraits<M>::Read(Self(p).*member, j, ctx); };
-        f.write = [member](const void* p) { return FieldTraits<M>::Write(Self(const_cast<void*>(p)).*member); };
+        f.read = [member](void* p, const Json& j, LoadContext& ctx) {
+            FieldTraits<M>::Read(Self(p).*member, j, ctx);
+        };
+        f.write = [member](const void* p) {
+            return FieldTraits<M>::Write(Self(const_cast<void*>(p)).*member);
+        };
         f.copy = [member](void* d, const void* s, CloneContext& ctx) {
             FieldTraits<M>::Copy(Self(d).*member, Self(const_cast<void*>(s)).*member, ctx);
         };
@@ -315,15 +382,16 @@ public:
     template <typename R, typename A>
     TypeBuilder& Method(std::string name, R (C::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
-        return AddMethod(std::move(name), 1, [method](Object& o, const MethodArg& a) {
-            (Cast(o).*method)(ConvertArg<Arg>(a));
-        });
+        return AddMethod(std::move(name), 1,
+                         [method](Object& o, const MethodArg& a) { (Cast(o).*method)(ConvertArg<Arg>(a)); });
     }
 
 private:
     static C& Self(void* p) {
-        if constexpr (std::is_base_of_v<Object, C>) return static_cast<C&>(*static_cast<Object*>(p));
-        else return *static_cast<C*>(p);
+        if constexpr (std::is_base_of_v<Object, C>)
+            return static_cast<C&>(*static_cast<Object*>(p));
+        else
+            return *static_cast<C*>(p);
     }
     static C& Cast(Object& o) { return static_cast<C&>(o); }
 
@@ -379,7 +447,8 @@ TypeInfo BuildType() {
             info.methods = base.methods;
         }
     }
-    if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+    if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> &&
+                  std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
     if constexpr (HasReflect<T>) {
         TypeBuilder<T> builder(info);

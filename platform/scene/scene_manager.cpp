@@ -21,9 +21,13 @@ struct SceneManager::Pending {
 SceneManager::SceneManager() = default;
 SceneManager::~SceneManager() = default;
 
-SceneManager& SceneManager::Current() { return Engine::Get().scenes(); }
+SceneManager& SceneManager::Current() {
+    return Engine::Get().scenes();
+}
 
-void SceneManager::SetBuildList(std::vector<std::string> scenePaths) { buildList_ = std::move(scenePaths); }
+void SceneManager::SetBuildList(std::vector<std::string> scenePaths) {
+    buildList_ = std::move(scenePaths);
+}
 
 int SceneManager::BuildIndexOf(const std::string& path) const {
     for (size_t i = 0; i < buildList_.size(); ++i)
@@ -99,7 +103,9 @@ Scene SceneManager::LoadNow(const std::string& requested, LoadSceneMode mode, in
     return handle;
 }
 
-void SceneManager::SetOwner(GameObject& object, SceneContents& scene) { object.owner_ = &scene; }
+void SceneManager::SetOwner(GameObject& object, SceneContents& scene) {
+    object.owner_ = &scene;
+}
 
 Scene SceneManager::LoadScene(const std::string& path, LoadSceneMode mode) {
     LoadSceneAsync(path, mode);
@@ -108,8 +114,8 @@ Scene SceneManager::LoadScene(const std::string& path, LoadSceneMode mode) {
 
 Scene SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
-        Log::Error("Cannot load scene: build index " + std::to_string(buildIndex) + " is out of range (" +
-                   std::to_string(sceneCountInBuildSettings()) + " scenes in data/build.json)");
+        ReportLoadFailure("build index " + std::to_string(buildIndex) + " is out of range (" +
+                          std::to_string(sceneCountInBuildSettings()) + " scenes in data/build.json)");
         return Scene();
     }
     return LoadScene(buildList_[buildIndex], mode);
@@ -153,7 +159,7 @@ void SceneManager::ProcessPending() {
                 try {
                     LoadNow(p->path, p->mode, p->handle);
                 } catch (const DataError& e) {
-                    Log::Error(std::string("Cannot load scene: ") + e.what());
+                    ReportLoadFailure(e.what());
                 }
             } else if (SceneContents* s = Find(p->handle)) {
                 Unload(*s);
@@ -165,6 +171,11 @@ void SceneManager::ProcessPending() {
             for (auto& cb : callbacks) Engine::Guard(cb);
         }
     }
+}
+
+void SceneManager::ReportLoadFailure(const std::string& reason) {
+    Log::Error("Cannot load scene: " + reason);
+    if (loadFailure_.empty()) loadFailure_ = "cannot load scene: " + reason;
 }
 
 void SceneManager::Unload(SceneContents& scene) {
@@ -183,7 +194,9 @@ void SceneManager::UnloadAll() {
     activeHandle_ = 0;
 }
 
-Scene SceneManager::GetActiveScene() const { return Find(activeHandle_) ? Scene(activeHandle_) : Scene(); }
+Scene SceneManager::GetActiveScene() const {
+    return Find(activeHandle_) ? Scene(activeHandle_) : Scene();
+}
 
 bool SceneManager::SetActiveScene(Scene scene) {
     SceneContents* s = scene.Contents();
@@ -208,7 +221,9 @@ Scene SceneManager::GetSceneAt(int index) const {
     return index >= 0 && index < static_cast<int>(scenes_.size()) ? Scene(scenes_[index]->handle) : Scene();
 }
 
-int SceneManager::sceneCount() const { return static_cast<int>(scenes_.size()); }
+int SceneManager::sceneCount() const {
+    return static_cast<int>(scenes_.size());
+}
 
 SceneContents& SceneManager::Persistent() {
     if (!persistent_) {

@@ -18,8 +18,10 @@ struct AsyncOperation {
     bool isDone = false;
     std::vector<std::function<void()>> completed;
     void OnCompleted(std::function<void()> callback) {
-        if (isDone) callback();
-        else completed.push_back(std::move(callback));
+        if (isDone)
+            callback();
+        else
+            completed.push_back(std::move(callback));
     }
 };
 
@@ -62,6 +64,10 @@ public:
 
     // Runs the operations requested this frame; called by the engine at the end of a frame.
     void ProcessPending();
+    // Why the first requested load that could not happen failed (a missing scene, bad data, a build
+    // index out of range); empty while every load has worked. The game treats it as fatal: it
+    // would otherwise run on with nothing loaded.
+    const std::string& loadFailure() const { return loadFailure_; }
     void UnloadAll();
 
 private:
@@ -71,6 +77,7 @@ private:
     std::string ResolvePath(const std::string& path) const;
     static void SetOwner(GameObject& object, SceneContents& scene);
     Scene LoadNow(const std::string& path, LoadSceneMode mode, int reservedHandle);
+    void ReportLoadFailure(const std::string& reason);
 
     std::vector<std::unique_ptr<SceneContents>> scenes_;
     std::unique_ptr<SceneContents> persistent_;
@@ -78,6 +85,7 @@ private:
     int activeHandle_ = 0;
     int nextHandle_ = 1;
     std::vector<std::unique_ptr<Pending>> pending_;
+    std::string loadFailure_;
 };
 
 }  // namespace engine

@@ -39,6 +39,13 @@ TEST(CommandLine, ParsesTheContractAndRefusesBadValues) {
         {{"clockrun", "--screen", "540"}, false},
         {{"clockrun", "--scene"}, false},
         {{"clockrun", "--headless=yes"}, false},
+        // Non-finite numbers would never end a run or poison every drag measurement.
+        {{"clockrun", "--seconds", "nan"}, false},
+        {{"clockrun", "--seconds", "inf"}, false},
+        {{"clockrun", "--dpi", "nan"}, false},
+        {{"clockrun", "--dpi", "inf"}, false},
+        {{"clockrun", "--dpi", "-nan"}, false},
+        {{"clockrun", "--seconds", "1.5", "--dpi", "1e3"}, true},
     };
     for (const auto& c : cases) {
         auto result = app::ParseCommandLine(static_cast<int>(c.args.size()), c.args.data());

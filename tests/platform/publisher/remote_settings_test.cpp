@@ -85,6 +85,7 @@ TEST_F(RemoteSettingsTest, MalformedFilesAreReportedAndIgnored) {
          R"({"vorlane_ads_interstitial_level_frequency": 7})", 30},
         {"base not an object", "[1, 2]", R"({"vorlane_ads_interstitial_level_frequency": 7})", 30},
         {"good base, broken override", R"({"vorlane_ads_interstitial_display_interval": 5})", "{\"x\": }", 5},
+        {"number beyond a double", R"({"vorlane_ads_interstitial_display_interval": 5})", "{\"x\": 1e400}", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
