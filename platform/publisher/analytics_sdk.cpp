@@ -1,5 +1,6 @@
 #include "platform/publisher/analytics_sdk.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/core/log.h"
@@ -21,6 +22,11 @@ int64_t ParseMilliseconds(const std::string& text) {
                      "starting from 0");
         return 0;
     }
+    if (value > AnalyticsSdk::kMaxTotalTimeMs) {
+        Log::Warning("Publisher SDK: stored total time \"" + text + "\" is beyond a century; using " +
+                     std::to_string(AnalyticsSdk::kMaxTotalTimeMs));
+        return AnalyticsSdk::kMaxTotalTimeMs;
+    }
     return value;
 }
 
@@ -41,7 +47,7 @@ void AnalyticsSdk::Update(double realTimeSinceStartup) {
         started_ = true;
         return;
     }
-    totalMs_ += delta * 1000.0;
+    totalMs_ = std::min(totalMs_ + delta * 1000.0, static_cast<double>(kMaxTotalTimeMs));
     unsavedSeconds_ += delta;
     if (unsavedSeconds_ >= kTimeSaveIntervalSeconds) StoreTotalTime();
 }

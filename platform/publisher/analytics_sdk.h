@@ -31,6 +31,8 @@ public:
     static constexpr const char* kTotalTimeKey = "publisher_total_time_spent_ms";
     // How much play time may be lost when the process dies without Shutdown.
     static constexpr double kTimeSaveIntervalSeconds = 5.0;
+    // The total stops growing here (a century), far inside what its integer and double can hold.
+    static constexpr int64_t kMaxTotalTimeMs = int64_t{100} * 365 * 24 * 3600 * 1000;
 
     explicit AnalyticsSdk(ReportSink& sink) : sink_(sink) {}
 

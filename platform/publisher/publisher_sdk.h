@@ -62,8 +62,8 @@ public:
         sink_.Add(analytics_.Now(), type, fields);
     }
 
-    // Every report since start-up (or the last ClearReports), oldest first.
-    const std::vector<nlohmann::json>& Reports() const { return sink_.Reports(); }
+    // The latest reports since start-up (or the last ClearReports), oldest first; see ReportSink.
+    const std::deque<nlohmann::json>& Reports() const { return sink_.Reports(); }
     void ClearReports() { sink_.ClearReports(); }
 
 private:

@@ -28,6 +28,7 @@ void ReportSink::Add(double time, const std::string& type, const nlohmann::json&
     report["t"] = time;
     report["type"] = type;
     reports_.push_back(report);
+    if (reports_.size() > kKeptReports) reports_.pop_front();
     if (file_.is_open()) WriteLine(report);
 }
 

@@ -1,17 +1,21 @@
 #pragma once
-// Where the simulated publisher SDK sends what a real one would upload: every report is kept in
-// memory for tests and, when a file is open, appended to it as one JSON line, flushed at once so a
-// crashed or killed run still leaves its reports behind.
+// Where the simulated publisher SDK sends what a real one would upload: when a file is open, every
+// report is appended to it as one JSON line, flushed at once so a crashed or killed run still leaves
+// its reports behind; the latest kKeptReports stay in memory for tests and tools to read back, so a
+// long run's memory does not grow with every level.
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <deque>
 #include <fstream>
 #include <string>
-#include <vector>
 
 namespace engine::publisher {
 
 class ReportSink {
 public:
+    static constexpr size_t kKeptReports = 1000;
+
     // Starts a fresh log at `path` (an existing file is replaced); an empty path closes the file.
     // Failure to open is logged once and the sink keeps reporting to memory.
     void Open(const std::string& path);
@@ -22,13 +26,14 @@ public:
     // object whose keys follow "t" and "type" in the line, in their own (alphabetical) order.
     void Add(double time, const std::string& type, const nlohmann::json& fields = nlohmann::json::object());
 
-    const std::vector<nlohmann::json>& Reports() const { return reports_; }
+    // The latest reports, oldest first: all of them until there are more than kKeptReports.
+    const std::deque<nlohmann::json>& Reports() const { return reports_; }
     void ClearReports() { reports_.clear(); }
 
 private:
     void WriteLine(const nlohmann::json& report);
 
-    std::vector<nlohmann::json> reports_;
+    std::deque<nlohmann::json> reports_;
     std::ofstream file_;
     std::string path_;
     bool writeErrorLogged_ = false;

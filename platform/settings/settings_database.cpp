@@ -1,7 +1,12 @@
 #include "platform/settings/settings_database.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <variant>
 
 #include "platform/core/log.h"
 #include "platform/settings/settings_file.h"
@@ -63,6 +68,7 @@ SettingsDatabase::SettingsDatabase(std::string path, SqliteConnection connection
 }
 
 SettingsDatabase::~SettingsDatabase() {
+    if (checkpointer_) WriteUnsaved();
     sqlite3_wal_hook(connection_.get(), nullptr, nullptr);
     // Then closing the writer, the last connection, makes SQLite fold the WAL into the file.
     checkpointer_.reset();
@@ -72,40 +78,76 @@ bool SettingsDatabase::Prepared() const {
     return get_ && put_ && has_ && delete_ && deleteAll_;
 }
 
+// What a stored value is, for the warning when it is not what the key's reader expects.
+static std::string Described(sqlite3_stmt* row) {
+    switch (sqlite3_column_type(row, 1)) {
+        case SQLITE_INTEGER:
+            return "the integer " + std::to_string(sqlite3_column_int64(row, 1));
+        case SQLITE_FLOAT: {
+            char number[32];
+            std::snprintf(number, sizeof number, "%g", sqlite3_column_double(row, 1));
+            return std::string("the number ") + number;
+        }
+        case SQLITE_TEXT:
+            return "text";
+        case SQLITE_BLOB:
+            return "a blob";
+        default:
+            return "NULL";
+    }
+}
+
 int SettingsDatabase::GetInt(const std::string& key, int defaultValue) {
-    return Get(key, kInt, defaultValue, [](sqlite3_stmt* row) { return sqlite3_column_int(row, 1); });
+    return Get(key, kInt, defaultValue, [](sqlite3_stmt* row) -> std::optional<int> {
+        if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
+        const int64_t value = sqlite3_column_int64(row, 1);
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+            return std::nullopt;  // beyond 32 bits: no int this store wrote
+        return static_cast<int>(value);
+    });
 }
 
 float SettingsDatabase::GetFloat(const std::string& key, float defaultValue) {
-    return Get(key, kFloat, defaultValue, [](sqlite3_stmt* row) {
-        // SQLite stores a NaN as NULL.
-        if (sqlite3_column_type(row, 1) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-        return static_cast<float>(sqlite3_column_double(row, 1));
+    return Get(key, kFloat, defaultValue, [](sqlite3_stmt* row) -> std::optional<float> {
+        switch (sqlite3_column_type(row, 1)) {
+            // SQLite stores a NaN as NULL.
+            case SQLITE_NULL:
+                return std::numeric_limits<float>::quiet_NaN();
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT: {
+                const double value = sqlite3_column_double(row, 1);
+                if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+                    return std::nullopt;  // beyond a float
+                return static_cast<float>(value);
+            }
+            default:
+                return std::nullopt;
+        }
     });
 }
 
 std::string SettingsDatabase::GetString(const std::string& key, const std::string& defaultValue) {
-    return Get(key, kString, defaultValue, [](sqlite3_stmt* row) {
+    return Get(key, kString, defaultValue, [](sqlite3_stmt* row) -> std::optional<std::string> {
+        if (sqlite3_column_type(row, 1) != SQLITE_TEXT) return std::nullopt;
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
         return text ? std::string(text, sqlite3_column_bytes(row, 1)) : std::string();
     });
 }
 
 void SettingsDatabase::SetInt(const std::string& key, int value) {
-    Put(key, kInt, [value](sqlite3_stmt* row) { sqlite3_bind_int(row, 3, value); });
+    Put(key, {kInt, value});
 }
 
 void SettingsDatabase::SetFloat(const std::string& key, float value) {
-    Put(key, kFloat, [value](sqlite3_stmt* row) { sqlite3_bind_double(row, 3, value); });
+    Put(key, {kFloat, value});
 }
 
 void SettingsDatabase::SetString(const std::string& key, const std::string& value) {
-    Put(key, kString, [&value](sqlite3_stmt* row) {
-        sqlite3_bind_text(row, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    });
+    Put(key, {kString, value});
 }
 
 bool SettingsDatabase::HasKey(const std::string& key) {
+    if (unsaved_.count(key)) return true;
     sqlite3_stmt* statement = has_.get();
     StatementUse use(statement);
     BindKey(statement, key);
@@ -115,11 +157,13 @@ bool SettingsDatabase::HasKey(const std::string& key) {
 }
 
 void SettingsDatabase::DeleteKey(const std::string& key) {
+    unsaved_.erase(key);
     BindKey(delete_.get(), key);
     Run(delete_.get(), "delete", key);
 }
 
 void SettingsDatabase::DeleteAll() {
+    unsaved_.clear();
     StatementUse use(deleteAll_.get());
     if (sqlite3_step(deleteAll_.get()) != SQLITE_DONE)
         Log::Error("Settings: cannot delete all keys in " + path_ + " (" + SqliteMessage(connection_.get()) +
@@ -160,31 +204,83 @@ bool SettingsDatabase::Execute(const char* sql) {
 }
 
 void SettingsDatabase::Save() {
+    WriteUnsaved();
     checkpointer_->CheckpointNow();
 }
 
 template <typename T, typename Read>
 T SettingsDatabase::Get(const std::string& key, const char* type, const T& defaultValue, Read read) {
+    if (auto unsaved = unsaved_.find(key); unsaved != unsaved_.end()) {
+        const T* value = std::get_if<T>(&unsaved->second.value);
+        return value ? *value : defaultValue;
+    }
     sqlite3_stmt* statement = get_.get();
     StatementUse use(statement);
     BindKey(statement, key);
     int result = sqlite3_step(statement);
     if (result == SQLITE_ROW) {
         const char* stored = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        if (stored && std::strcmp(stored, type) == 0) return read(statement);
+        // A key stored with another type reads as the default, quietly: callers may ask so.
+        if (!stored || std::strcmp(stored, type) != 0) return defaultValue;
+        if (std::optional<T> value = read(statement)) return *value;
+        // Once per key: a reader asked every frame would flood the log.
+        if (warnedKeys_.insert(key).second)
+            Log::Warning("Settings: '" + key + "' in " + path_ + " holds " + Described(statement) +
+                         " where " +
+                         (type == kInt     ? "an int"
+                          : type == kFloat ? "a float"
+                                           : "a string") +
+                         " is expected; reading the default instead");
         return defaultValue;
     }
     if (result != SQLITE_DONE) ReportFailure("read", key);
     return defaultValue;
 }
 
-template <typename Bind>
-void SettingsDatabase::Put(const std::string& key, const char* type, Bind bindValue) {
+void SettingsDatabase::Put(const std::string& key, Value value) {
+    if (transactionDepth_ > 0) {
+        // A failure undoes the whole transaction, so nothing of it is kept aside.
+        Write(key, value);
+        return;
+    }
+    WriteUnsaved();
+    if (unsaved_.empty() && Write(key, value)) return;
+    unsaved_.insert_or_assign(key, std::move(value));
+}
+
+bool SettingsDatabase::Write(const std::string& key, const Value& value) {
     sqlite3_stmt* statement = put_.get();
+    StatementUse use(statement);
     BindKey(statement, key);
-    sqlite3_bind_text(statement, 2, type, -1, SQLITE_STATIC);
-    bindValue(statement);
-    Run(statement, "write", key);
+    sqlite3_bind_text(statement, 2, value.type, -1, SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(&value.value))
+        sqlite3_bind_int(statement, 3, *i);
+    else if (const float* f = std::get_if<float>(&value.value))
+        sqlite3_bind_double(statement, 3, *f);
+    else {
+        const std::string& text = std::get<std::string>(value.value);
+        sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    int result = sqlite3_step(statement);
+    if (result != SQLITE_DONE && (result & 0xff) == SQLITE_FULL && transactionDepth_ == 0) {
+        // The journal only starts over once a checkpoint has caught up, and the background one is
+        // woken by commits that succeed: on a nearly full disk none would, so checkpoint now.
+        sqlite3_reset(statement);
+        checkpointer_->CheckpointNow();
+        result = sqlite3_step(statement);
+    }
+    if (result == SQLITE_DONE) return true;
+    if (transactionDepth_ > 0) ++failuresInTransaction_;
+    ReportFailure("write", key);
+    return false;
+}
+
+void SettingsDatabase::WriteUnsaved() {
+    while (!unsaved_.empty()) {
+        auto oldest = unsaved_.begin();
+        if (!Write(oldest->first, oldest->second)) return;
+        unsaved_.erase(oldest);
+    }
 }
 
 void SettingsDatabase::Run(sqlite3_stmt* statement, const char* action, const std::string& key) {

@@ -1,8 +1,13 @@
 #pragma once
 // The settings table of an open database file, read and written through prepared statements kept
-// for the connection's life, one autocommit transaction per write. Internal to the settings store.
+// for the connection's life, one autocommit transaction per write. A write that finds the disk full
+// checkpoints and tries once more; one that still fails is kept in memory (reads see it) and stored
+// before the next write. Internal to the settings store.
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <variant>
 
 #include "platform/settings/settings_store.h"
 #include "platform/settings/sqlite_handles.h"
@@ -35,8 +40,15 @@ public:
 private:
     template <typename T, typename Read>
     T Get(const std::string& key, const char* type, const T& defaultValue, Read read);
-    template <typename Bind>
-    void Put(const std::string& key, const char* type, Bind bindValue);
+    struct Value {
+        const char* type;
+        std::variant<int, float, std::string> value;
+    };
+    void Put(const std::string& key, Value value);
+    // One write, retried once after a checkpoint when the disk is full; false (logged) if it failed.
+    bool Write(const std::string& key, const Value& value);
+    // Stores the values whose writes failed, oldest key order, until one fails again.
+    void WriteUnsaved();
     // Steps a statement that returns no rows, logging an error if it fails.
     void Run(sqlite3_stmt* statement, const char* action, const std::string& key);
     bool Prepared() const;
@@ -49,6 +61,8 @@ private:
     SqliteStatement get_, put_, has_, delete_, deleteAll_;
     int transactionDepth_ = 0;
     int failuresInTransaction_ = 0;
+    std::unordered_set<std::string> warnedKeys_;     // keys whose unreadable value has been reported
+    std::map<std::string, Value> unsaved_;           // written outside a transaction, not yet stored
     std::unique_ptr<WalCheckpointer> checkpointer_;  // declared last: stopped before the rest closes
 };
 

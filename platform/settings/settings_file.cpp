@@ -1,5 +1,8 @@
 #include "platform/settings/settings_file.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -150,6 +153,17 @@ SqliteConnection OpenSettingsFile(const std::string& path) {
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty() && !fs::create_directories(parent, code) && code) {
         Log::Error("Settings: cannot create the folder for " + path + " (" + code.message() + ")" + fallback);
+        return {};
+    }
+    // SQLite would only say that the file "cannot be read"; a journal needs the folder writable too.
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
+    if (access(folder.c_str(), W_OK) != 0) {
+        Log::Error("Settings: the folder " + folder + " is not writable (" + std::strerror(errno) + ")" +
+                   fallback);
+        return {};
+    }
+    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) {
+        Log::Error("Settings: " + path + " is not writable (" + std::strerror(errno) + ")" + fallback);
         return {};
     }
     Attempt attempt = TryOpen(path);

@@ -134,6 +134,23 @@ TEST_F(AnalyticsSdkTest, UnreadableStoredTimeStartsFromZeroWithAWarning) {
     EXPECT_TRUE(Log::CapturedContains(LogLevel::Warning, "12abc"));
 }
 
+TEST_F(AnalyticsSdkTest, AStoredTimeBeyondACenturyIsCappedAndNeverWrapsNegative) {
+    for (const char* stored : {"9223372036854775807", "3155760000000000"}) {
+        SCOPED_TRACE(stored);
+        Log::ClearCaptured();
+        store.SetString(AnalyticsSdk::kTotalTimeKey, stored);
+        analytics.Configure(RemoteSettings(), &store);
+        EXPECT_EQ(analytics.TotalTimeSpentMs(), AnalyticsSdk::kMaxTotalTimeMs);
+        EXPECT_TRUE(Log::CapturedContains(LogLevel::Warning, "beyond a century"));
+        analytics.Update(0.0);
+        analytics.Update(10.0);
+        analytics.Shutdown();
+        EXPECT_EQ(analytics.TotalTimeSpentMs(), AnalyticsSdk::kMaxTotalTimeMs);
+        EXPECT_EQ(store.GetString(AnalyticsSdk::kTotalTimeKey),
+                  std::to_string(AnalyticsSdk::kMaxTotalTimeMs));
+    }
+}
+
 TEST_F(AnalyticsSdkTest, WithoutAStoreOfItsOwnTheInstalledSettingsStoreIsUsed) {
     AnalyticsSdk defaultStore(sink);
     defaultStore.Configure(RemoteSettings());

@@ -70,6 +70,19 @@ TEST_F(PublisherSdkTest, UnwritableLogIsReportedOnceAndReportsStayInMemory) {
     EXPECT_EQ(sdk.Reports().size(), 2u);
 }
 
+TEST_F(PublisherSdkTest, MemoryKeepsOnlyTheLatestReportsWhileTheLogKeepsThemAll) {
+    const std::string log = folder.File("analytics.jsonl");
+    PublisherSdk& sdk = PublisherSdk::Instance();
+    sdk.Configure({.analyticsLogPath = log, .store = &store});
+    const int reports = static_cast<int>(ReportSink::kKeptReports) + 250;
+    for (int level = 1; level <= reports; ++level) sdk.Analytics().ReportLevelStarted(level);
+    sdk.Shutdown();
+    EXPECT_EQ(ReadLines(log).size(), static_cast<size_t>(reports));
+    ASSERT_EQ(sdk.Reports().size(), ReportSink::kKeptReports);
+    EXPECT_EQ(sdk.Reports().front()["level"], 251);
+    EXPECT_EQ(sdk.Reports().back()["level"], reports);
+}
+
 TEST_F(PublisherSdkTest, StaticResetStartsAFreshSdk) {
     PublisherSdk::Instance().Analytics().ReportLevelStarted(5);
     PublisherSdk::Instance().Analytics().SubscribeLevelCompleted([] { FAIL() << "survived the reset"; });

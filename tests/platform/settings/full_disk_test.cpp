@@ -1,0 +1,58 @@
+// The file store on a disk that fills up: the journal grows with each commit until a checkpoint
+// lets it start over, so a write that finds no space checkpoints and tries again; a write that
+// still fails is reported, its value kept for reads and stored by the next write that can.
+#include <string>
+
+#include "platform/settings/settings_store.h"
+#include "tests/platform/settings/quota_vfs.h"
+#include "tests/platform/settings/settings_test_support.h"
+
+namespace engine::settings_test {
+namespace {
+
+constexpr int64_t kPage = 4096;
+
+class FullDiskTest : public SettingsTest {
+protected:
+    QuotaVfs disk{int64_t{1} << 40};
+    std::string path = folder.File("settings.sqlite3");
+};
+
+TEST_F(FullDiskTest, AWriteThatFindsTheDiskFullCheckpointsAndStoresItsValue) {
+    auto store = SqliteSettingsStore::Open(path);
+    ASSERT_TRUE(store->IsPersistent());
+    store->SetInt("coins", 0);
+    store->Save();  // the file holds its pages: a checkpoint rewrites them in place
+    // Room for a journal far short of what wakes the background checkpoint.
+    disk.SetQuota(disk.Used() + 64 * kPage);
+    for (int coins = 1; coins <= 600; ++coins) store->SetInt("coins", coins);
+    EXPECT_GT(disk.refusedWrites(), 0) << "the disk never filled up";
+    EXPECT_EQ(Log::CapturedCount(LogLevel::Error), 0u);
+    store.reset();
+
+    disk.SetQuota(int64_t{1} << 40);
+    EXPECT_EQ(SqliteSettingsStore::Open(path)->GetInt("coins"), 600);
+}
+
+TEST_F(FullDiskTest, AWriteThatStillFailsIsKeptAndTheNextWriteStoresIt) {
+    auto store = SqliteSettingsStore::Open(path);
+    store->SetInt("level", 1);
+    disk.SetQuota(0);  // not a byte to spare, even after a checkpoint
+    store->SetInt("level", 2);
+    store->SetString("name", "kept");
+    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "Settings: cannot write 'level'"));
+    EXPECT_EQ(store->GetInt("level"), 2);
+    EXPECT_EQ(store->GetString("name"), "kept");
+    EXPECT_TRUE(store->HasKey("name"));
+
+    disk.SetQuota(int64_t{1} << 40);
+    store->SetInt("coins", 5);  // space again: this write stores the earlier ones first
+    store.reset();
+    auto reopened = SqliteSettingsStore::Open(path);
+    EXPECT_EQ(reopened->GetInt("level"), 2);
+    EXPECT_EQ(reopened->GetString("name"), "kept");
+    EXPECT_EQ(reopened->GetInt("coins"), 5);
+}
+
+}  // namespace
+}  // namespace engine::settings_test
