@@ -9,7 +9,6 @@
 #include "game/feel/run_stars.h"
 #include "game/feel/runner_feel.h"
 #include "game/feel/ui_count_up.h"
-#include "game/feel/ui_motion.h"
 #include "game/feel/level_progress_bar.h"
 #include "game/feel/level_theme.h"
 #include "game/feel/sound_cue.h"
@@ -114,10 +113,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<RunnerFeel>();
     TypeRegistry::Register<KnockedObstacle>();
     TypeRegistry::Register<LevelTransition>();
-    TypeRegistry::Register<UiPulse>();
-    TypeRegistry::Register<UiSway>();
     TypeRegistry::Register<LevelProgressBar>();
-    TypeRegistry::Register<UiPopIn>();
     TypeRegistry::Register<UiCountUp>();
     TypeRegistry::Register<RunStars>();
 }

@@ -141,6 +141,10 @@ struct UiImage {
     bool preserveAspect = false;
     // Rounded corners, in pixels (not applied to radial fills).
     float cornerRadius = 0;
+    // Degrees counter-clockwise on the screen about `rotationPivot` (a point of the rect, 0..1 from
+    // its top left), from the element's z rotation: a clock hand. Rotated images draw unfilled.
+    float rotation = 0;
+    Vector2 rotationPivot{0.5f, 0.5f};
 };
 
 struct UiText {

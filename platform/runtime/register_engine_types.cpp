@@ -22,6 +22,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_motion.h"
 
 namespace engine {
 
@@ -60,6 +61,10 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Selectable>();
     TypeRegistry::Register<Button>();
     TypeRegistry::Register<Toggle>();
+    TypeRegistry::Register<UiPulse>();
+    TypeRegistry::Register<UiSway>();
+    TypeRegistry::Register<UiPopIn>();
+    TypeRegistry::Register<UiTick>();
     TypeRegistry::Register<InputField>();
     TypeRegistry::Register<Dropdown>();
     TypeRegistry::Register<Slider>();

@@ -1,9 +1,12 @@
 #include "platform/sdl/ui_painter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <imgui.h>
 
+#include "platform/math/mathf.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/texture_cache.h"
@@ -58,6 +61,45 @@ void DrawFan(ImDrawList& list, const std::vector<Vector2>& fan, const Rect& rect
     if (texture) list.PopTextureID();
 }
 
+// A rect turned `degrees` counter-clockwise about a point of it (0..1 from its top left), its corners
+// rounded: the outline is built unrotated, each point turned, then filled (a sprite maps onto the
+// turned quad, without rounding).
+void DrawRotatedRect(ImDrawList& list, const Rect& rect, Vector2 pivot, float degrees, const Texture* texture,
+                     ImU32 color, float rounding, float scale) {
+    const float radians = degrees * Mathf::Deg2Rad;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const Vector2 origin{rect.x + pivot.x * rect.width, rect.y + pivot.y * rect.height};
+    // Screen y runs down, so a counter-clockwise turn takes +x towards -y.
+    auto turn = [&](Vector2 p) {
+        const Vector2 d = p - origin;
+        return ToPoints(origin + Vector2(d.x * c + d.y * s, -d.x * s + d.y * c), scale);
+    };
+    if (texture) {
+        list.AddImageQuad(ToTextureId(texture->id), turn({rect.xMin(), rect.yMin()}),
+                          turn({rect.xMax(), rect.yMin()}), turn({rect.xMax(), rect.yMax()}),
+                          turn({rect.xMin(), rect.yMax()}), kTopLeftUv, {kBottomRightUv.x, kTopLeftUv.y},
+                          kBottomRightUv, {kTopLeftUv.x, kBottomRightUv.y}, color);
+        return;
+    }
+    const float r = std::min(rounding, std::min(rect.width, rect.height) * 0.5f);
+    constexpr int kArcSteps = 6;
+    // Corner centres and their arcs' start angles, clockwise on the screen from the top left.
+    const struct {
+        Vector2 centre;
+        float start;
+    } corners[] = {{{rect.xMin() + r, rect.yMin() + r}, 180},
+                   {{rect.xMax() - r, rect.yMin() + r}, 270},
+                   {{rect.xMax() - r, rect.yMax() - r}, 0},
+                   {{rect.xMin() + r, rect.yMax() - r}, 90}};
+    for (const auto& corner : corners) {
+        for (int i = 0; i <= (r > 0 ? kArcSteps : 0); ++i) {
+            const float a = (corner.start + 90.0f * static_cast<float>(i) / kArcSteps) * Mathf::Deg2Rad;
+            list.PathLineTo(turn(corner.centre + Vector2(std::cos(a), std::sin(a)) * r));
+        }
+    }
+    list.PathFillConvex(color);
+}
+
 }  // namespace
 
 void UiPainter::Paint(ImDrawList& list, std::span<const UiCommand> commands, float pixelsToPoints) {
@@ -84,6 +126,11 @@ void UiPainter::DrawImage(ImDrawList& list, const UiImage& image, float scale) {
                                    static_cast<float>(texture->width) / static_cast<float>(texture->height));
     }
     const ImU32 color = ToImColor(image.color);
+    if (image.rotation != 0) {
+        DrawRotatedRect(list, rect, image.rotationPivot, image.rotation, texture, color, image.cornerRadius,
+                        scale);
+        return;
+    }
     switch (image.fill) {
         case UiImage::Fill::None:
             DrawRect(list, rect, texture, color, image.cornerRadius, scale);

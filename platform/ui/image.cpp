@@ -1,7 +1,12 @@
 #include "platform/ui/image.h"
 
+#include <cmath>
+
 #include "platform/reflect/reflect.h"
 #include "platform/render/render_frame.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/rect_transform.h"
 
 CLOCKRUN_ENUM_NAMES(engine::Image::Type, {0, "Simple"}, {1, "Filled"})
 CLOCKRUN_ENUM_NAMES(engine::Image::FillMethod, {0, "Horizontal"}, {1, "Vertical"}, {2, "Radial360"})
@@ -46,6 +51,11 @@ void Image::AppendCommands(const GraphicPlacement& placement, std::vector<UiComm
     }
     image.preserveAspect = preserveAspect_;
     image.cornerRadius = cornerRadius_ * placement.scale;
+    if (const float z = transform().eulerAngles().z; std::abs(z) > 0.01f && std::abs(z - 360.0f) > 0.01f) {
+        image.rotation = z;
+        if (const auto* rect = GetComponent<RectTransform>())
+            image.rotationPivot = {rect->pivot().x, 1 - rect->pivot().y};
+    }
     out.push_back({std::move(image), std::nullopt});
 }
 

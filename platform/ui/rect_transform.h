@@ -2,7 +2,8 @@
 // The layout rectangle of a UI object, a component next to its Transform: anchors in the parent's
 // rect, a pivot, the pivot's offset from the anchors and the size beyond what the anchors span.
 // Layout writes the result into the Transform, so moving or scaling the Transform (tweens) moves
-// the element; the anchored position follows such moves. Rects ignore rotation.
+// the element; the anchored position follows such moves. Rects ignore rotation (an Image draws
+// turned by its z rotation about the pivot, but its rect and raycasts stay upright).
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
 

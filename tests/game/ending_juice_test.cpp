@@ -4,7 +4,7 @@
 
 #include "game/feel/run_stars.h"
 #include "game/feel/ui_count_up.h"
-#include "game/feel/ui_motion.h"
+#include "platform/ui/ui_motion.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/game_object.h"
@@ -78,7 +78,7 @@ TEST_F(EndingJuiceTest, StarsFollowTheRunInsAndLightOneAfterAnother) {
 TEST_F(EndingJuiceTest, TheCardPopsInEachTimeItShows) {
     engine::GameObject& card = engine::GameObject::Create("Card");
     card.SetActive(false);
-    auto& pop = card.AddComponent<UiPopIn>();
+    auto& pop = card.AddComponent<engine::UiPopIn>();
     pop.duration = 0.4f;
     pop.from = 0.3f;
     for (int shown = 0; shown < 2; ++shown) {

@@ -191,6 +191,25 @@ TEST_F(WidgetsTest, ASliderFollowsThePressAndTheDragAlongItsRect) {
     EXPECT_FLOAT_EQ(fill.GetComponent<RectTransform>()->anchorMax().x, 1);
 }
 
+TEST_F(WidgetsTest, ATurnedImageDrawsTurnedAboutItsPivotButStaysUprightForTaps) {
+    GameObject& canvas = Canvas("Clock");
+    GameObject& hand = Box("Hand", canvas, {540, 960}, {20, 200});
+    hand.GetComponent<RectTransform>()->SetPivot({0.5f, 0});  // turns about its foot
+    hand.transform().SetLocalRotation(Quaternion::Euler(0, 0, -90));
+    std::vector<UiCommand> commands;
+    BuildUiCommands(commands);
+    ASSERT_EQ(commands.size(), 1u);
+    const auto& image = std::get<UiImage>(commands[0].item);
+    EXPECT_NEAR(image.rotation, 270, 1e-3f) << "a quarter turn clockwise";
+    EXPECT_EQ(image.rotationPivot, Vector2(0.5f, 1)) << "the foot, from the rect's top left";
+    EXPECT_EQ(HitAt({540, 960 + 150}), &hand) << "its rect does not turn";
+
+    hand.transform().SetLocalRotation(Quaternion::Identity());
+    commands.clear();
+    BuildUiCommands(commands);
+    EXPECT_EQ(std::get<UiImage>(commands[0].item).rotation, 0);
+}
+
 TEST_F(WidgetsTest, DrawCommandsFollowDrawOrderWithGroupAlphaAndTopLeftRects) {
     GameObject& low = Canvas("Low", 0);
     GameObject& high = Canvas("High", 1);

@@ -1,4 +1,4 @@
-#include "game/feel/ui_motion.h"
+#include "platform/ui/ui_motion.h"
 
 #include <cmath>
 #include <numbers>
@@ -9,11 +9,11 @@
 #include "platform/tween/ease.h"
 #include "platform/ui/rect_transform.h"
 
-namespace Tovrin::Game {
+namespace engine {
 namespace {
 
 double Now() {
-    return engine::Time::State().unscaledTime;
+    return Time::State().unscaledTime;
 }
 
 // 0 at the start of a cycle, 1 half way, smooth at both ends.
@@ -27,8 +27,9 @@ float Wave(double elapsed, float period) {
 CLOCKRUN_DEFINE_OBJECT(UiPulse)
 CLOCKRUN_DEFINE_OBJECT(UiSway)
 CLOCKRUN_DEFINE_OBJECT(UiPopIn)
+CLOCKRUN_DEFINE_OBJECT(UiTick)
 
-void UiPulse::Reflect(engine::TypeBuilder<UiPulse>& t) {
+void UiPulse::Reflect(TypeBuilder<UiPulse>& t) {
     t.Field("scale", &UiPulse::scale).Field("period", &UiPulse::period);
 }
 
@@ -45,32 +46,31 @@ void UiPulse::Update() {
     transform().SetLocalScale({s, s, 1});
 }
 
-void UiSway::Reflect(engine::TypeBuilder<UiSway>& t) {
+void UiSway::Reflect(TypeBuilder<UiSway>& t) {
     t.Field("distance", &UiSway::distance).Field("period", &UiSway::period);
 }
 
 void UiSway::OnEnable() {
     startedAt_ = Now();
-    if (auto* rect = GetComponent<engine::RectTransform>(); rect && !hasRest_) {
+    if (auto* rect = GetComponent<RectTransform>(); rect && !hasRest_) {
         rest_ = rect->anchoredPosition();
         hasRest_ = true;
     }
 }
 
 void UiSway::OnDisable() {
-    if (auto* rect = GetComponent<engine::RectTransform>(); rect && hasRest_)
-        rect->SetAnchoredPosition(rest_);
+    if (auto* rect = GetComponent<RectTransform>(); rect && hasRest_) rect->SetAnchoredPosition(rest_);
 }
 
 void UiSway::Update() {
-    auto* rect = GetComponent<engine::RectTransform>();
+    auto* rect = GetComponent<RectTransform>();
     if (!rect || !hasRest_) return;
     // A sine from the rest position: right, back, left, back.
     const float phase = static_cast<float>((Now() - startedAt_) / period) * 2.0f * std::numbers::pi_v<float>;
     rect->SetAnchoredPosition({rest_.x + distance * std::sin(phase), rest_.y});
 }
 
-void UiPopIn::Reflect(engine::TypeBuilder<UiPopIn>& t) {
+void UiPopIn::Reflect(TypeBuilder<UiPopIn>& t) {
     t.Field("delay", &UiPopIn::delay).Field("duration", &UiPopIn::duration).Field("from", &UiPopIn::from);
 }
 
@@ -92,9 +92,30 @@ void UiPopIn::Update() {
         return;
     }
     const float t = duration > 0 ? static_cast<float>(std::min(1.0, elapsed / duration)) : 1.0f;
-    const float s = from + (1.0f - from) * engine::Eases::Evaluate(engine::Ease::OutBack, t);
+    const float s = from + (1.0f - from) * Eases::Evaluate(Ease::OutBack, t);
     transform().SetLocalScale({s, s, 1});
     done_ = t >= 1.0f;
 }
 
-}  // namespace Tovrin::Game
+void UiTick::Reflect(TypeBuilder<UiTick>& t) {
+    t.Field("step", &UiTick::step).Field("interval", &UiTick::interval).Field("snap", &UiTick::snap);
+}
+
+void UiTick::OnEnable() {
+    startedAt_ = Now();
+    rest_ = transform().localEulerAngles().z;
+}
+
+void UiTick::Update() {
+    if (interval <= 0) return;
+    const double elapsed = Now() - startedAt_;
+    const double ticks = std::floor(elapsed / interval);
+    const float into = static_cast<float>(elapsed - ticks * interval);
+    if (ticks < 1) return;
+    const float jump = snap > 0 ? Eases::Evaluate(Ease::OutBack, std::min(1.0f, into / snap)) : 1.0f;
+    // Tick k turns the hand from k - 1 steps to k steps; before the first it rests.
+    const float angle = rest_ + step * (static_cast<float>(ticks) - 1.0f + jump);
+    transform().SetLocalRotation(Quaternion::Euler(0, 0, angle));
+}
+
+}  // namespace engine
