@@ -47,6 +47,7 @@
 #include "tools/autoplay/autoplayer.h"
 #include "tools/autoplay/level_progress.h"
 #include "tools/autoplay/level_report.h"
+#include "tools/autoplay/report_chart.h"
 #endif
 
 namespace app {
@@ -237,7 +238,7 @@ int Run(const Options& o, const tools::script::InputScript* script) {
         if (progress) progress->PrintLines(!o.verbose);  // verbose: they come with the log
         if (o.autoplay) tools::autoplay::Autoplayer::Install(engine);
         tools::autoplay::LevelReport* report =
-            o.report.empty() ? nullptr : &tools::autoplay::LevelReport::Install(engine);
+            o.report.empty() && o.reportChart.empty() ? nullptr : &tools::autoplay::LevelReport::Install(engine);
         auto levelsDone = [&] { return progress && progress->limitReached(); };
 #else
         auto levelsDone = [] { return false; };
@@ -278,7 +279,11 @@ int Run(const Options& o, const tools::script::InputScript* script) {
         simulated = engine::Time::timeAsDouble();
         captured = presentation.capture();
 #if CLOCKRUN_HAS_AUTOPLAY
-        if (report && !report->WriteCsv(o.report, &reportError)) reportFailed = true;
+        if (report && !o.report.empty() && !report->WriteCsv(o.report, &reportError)) reportFailed = true;
+        if (report && !o.reportChart.empty() && !reportFailed) {
+            const tools::autoplay::ChartImage chart = tools::autoplay::DrawReportChart(report->Rows());
+            if (!SavePng(o.reportChart, chart.width, chart.height, chart.rgba, &reportError)) reportFailed = true;
+        }
 #endif
     }  // the engine goes first: OnDisable and OnDestroy may still save settings
     engine::Settings::Store().Save();

@@ -57,6 +57,9 @@ const char* Usage() {
            "                         seconds, coins earned and held, upgrades bought, gun level,\n"
            "                         hands, pin powers, doors levelled, clocks completed, hits taken,\n"
            "                         the interstitial after it) when the run ends\n"
+           "  --report-chart FILE.png  draw the report as a chart: coins earned per level (gold bars,\n"
+           "                         left scale) and the gun's strength, hands x pin power (blue line,\n"
+           "                         right scale)\n"
            "  --screen WxH           window or virtual screen size (default 540x960)\n"
            "  --dpi N                screen dots per inch\n"
            "  --check-levels         check every level of the database headless (it loads, its finish\n"
@@ -171,7 +174,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                                  {"--log-file", &o.logFile},
                                  {"--analytics-log", &o.analyticsLog},
                                  {"--remote-settings", &o.remoteSettings},
-                                 {"--report", &o.report}};
+                                 {"--report", &o.report},
+                                 {"--report-chart", &o.reportChart}};
             bool matched = false;
             for (const auto& s : strings) {
                 if (arg != s.name) continue;

@@ -25,7 +25,8 @@ struct Options {
     std::string logFile;
     std::string analyticsLog;
     std::string remoteSettings;
-    std::string report;  // --report FILE.csv: one row per level played
+    std::string report;       // --report FILE.csv: one row per level played
+    std::string reportChart;  // --report-chart FILE.png: coins and gun strength per level
     int screenWidth = 540;
     int screenHeight = 960;
     std::optional<float> dpi;

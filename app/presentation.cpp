@@ -6,6 +6,7 @@
 #if CLOCKRUN_HAS_PRESENTER
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/presenter_system.h"
+#include "platform/sdl/screenshot.h"
 #endif
 
 namespace app {
@@ -79,9 +80,19 @@ Presentation::Capture Presentation::capture() const {
     }
 }
 
+bool SavePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba,
+             std::string* error) {
+    return engine::sdl::WritePng(path, width, height, rgba, error);
+}
+
 #else
 
 bool HasWindowSupport() {
+    return false;
+}
+
+bool SavePng(const std::string&, int, int, const std::vector<unsigned char>&, std::string* error) {
+    if (error) *error = "this build leaves the presenter and its PNG writer out (CLOCKRUN_PRESENTER=OFF)";
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 
@@ -16,6 +17,10 @@ namespace app {
 
 // Whether this build has the windowed presenter.
 bool HasWindowSupport();
+// Writes a picture drawn in memory (RGBA, top row first) as a PNG with the presenter's writer;
+// false with the reason when it cannot (a build without the presenter has no writer).
+bool SavePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba,
+             std::string* error);
 
 class Presentation {
 public:

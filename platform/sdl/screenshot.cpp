@@ -31,10 +31,19 @@ bool SaveFramebufferPng(int width, int height, GLenum buffer, const std::string&
     }
     for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
 
+    return WritePng(path, width, height, flipped, error);
+}
+
+bool WritePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba,
+              std::string* error) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        if (error) *error = "the picture has no pixels or the wrong number of them";
+        return false;
+    }
     std::error_code ignored;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-    if (!stbi_write_png(path.c_str(), width, height, 4, flipped.data(), static_cast<int>(rowBytes))) {
+    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
         if (error) *error = "cannot write " + path;
         return false;
     }

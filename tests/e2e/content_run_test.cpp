@@ -79,8 +79,10 @@ protected:
 
 enum Column { kLevel, kName, kVirtual, kSeconds, kEarned, kHeld, kBought, kGun, kHands, kPins, kDoors, kClocks, kHits, kInter };
 
-TEST_F(ContentRunTest, TheReportHasOneRowPerLevelPlayed) {
-    ASSERT_EQ(Run("two", "--levels 2 --report " + dir + "/out/report.csv"), 0) << console;
+TEST_F(ContentRunTest, TheReportHasOneRowPerLevelPlayedAndItsChart) {
+    ASSERT_EQ(Run("two", "--levels 2 --report " + dir + "/out/report.csv --report-chart " + dir + "/out/chart.png"), 0)
+        << console;
+    EXPECT_EQ(Read(dir + "/out/chart.png").substr(0, 4), "\x89PNG") << "the chart beside it";
     const auto rows = Rows(dir + "/out/report.csv");
     ASSERT_EQ(rows.size(), 2u);
     for (int i = 0; i < 2; ++i) {
