@@ -43,6 +43,10 @@
 #include "ops/publisher_setup.h"
 #include "ops/register_types.h"
 #endif
+#if CLOCKRUN_HAS_DEVTOOLS
+#include "devtools/install.h"
+#include "devtools/register_types.h"
+#endif
 #if CLOCKRUN_HAS_AUTOPLAY
 #include "tools/autoplay/autoplayer.h"
 #include "tools/autoplay/level_progress.h"
@@ -137,6 +141,9 @@ void RegisterAllTypes() {
 #if CLOCKRUN_HAS_OPS
     Tovrin::Ops::RegisterOpsTypes();
 #endif
+#if CLOCKRUN_HAS_DEVTOOLS
+    Tovrin::DevTools::RegisterDevToolsTypes();
+#endif
     engine::TypeRegistry::Register<SandboxDemo>();
 }
 
@@ -225,6 +232,9 @@ int Run(const Options& o, const tools::script::InputScript* script) {
             engine.scenes().LoadSceneImmediate(o.scene.empty() ? buildList.front() : o.scene);
 #if CLOCKRUN_HAS_OPS
             Tovrin::Ops::InstallAdService();
+#endif
+#if CLOCKRUN_HAS_DEVTOOLS
+            Tovrin::DevTools::InstallDevTools();
 #endif
         } catch (const engine::DataError& e) {
             return StartupError(e.what());

@@ -2,6 +2,8 @@
 
 #include "framework/core/advertisement.h"
 #include "framework/core/exceptions.h"
+#include "framework/core/interface_bus.h"
+#include "framework/core/remote_config.h"
 #include "framework/levels/level_database.h"
 #include "framework/levels/level_loader_interface.h"
 #include "framework/levels/level_service_locator.h"
@@ -37,6 +39,14 @@ const lm::ILevel* CurrentLevel() {
     return &(*database)[index];
 }
 
+// The game parameter table, found on the interface bus as the remote configuration.
+std::optional<int> ParameterFromRemoteConfig(const std::string& paramName) {
+    using Karrow::DevModeSystem::IRemoteConfig;
+    IRemoteConfig* config = Karrow::Common::InterfaceBus<IRemoteConfig>::Get().Get();
+    if (!config || !config->HasValue(paramName)) return std::nullopt;
+    return static_cast<int>(config->GetValue(paramName));
+}
+
 }  // namespace
 
 void SetAdParameterSource(AdParameterSource source) {
@@ -45,7 +55,7 @@ void SetAdParameterSource(AdParameterSource source) {
 
 bool IsAdEnabled(const std::string& paramName) {
     const AdParameterSource& source = Source();
-    const std::optional<int> value = source ? source(paramName) : std::nullopt;
+    const std::optional<int> value = source ? source(paramName) : ParameterFromRemoteConfig(paramName);
     return value.value_or(1) > 0;
 }
 

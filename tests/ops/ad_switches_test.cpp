@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "framework/core/advertisement.h"
+#include "framework/core/interface_bus.h"
+#include "framework/core/remote_config.h"
 #include "framework/levels/level_database.h"
 #include "framework/levels/level_service_locator.h"
 #include "ops/ad_switches.h"
 #include "platform/data/assets.h"
 #include "platform/reflect/reflect.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/game_object.h"
 #include "tests/ops/publisher_fixture.h"
 
 namespace ops_testing {
@@ -53,6 +59,27 @@ TEST_F(AdSwitchesTest, ParametersAreOnAboveZeroAndWhenMissing) {
     EXPECT_TRUE(IsAdEnabled("rw_ad_enabled"));
     EXPECT_FALSE(IsAdEnabled("banner_ad_enabled"));
     EXPECT_TRUE(IsAdEnabled("no_such_parameter"));
+}
+
+// The parameter table as the switches see it: the remote configuration on the interface bus.
+class StandInRemoteConfig : public engine::Behaviour, public Tovrin::Karrow::DevModeSystem::IRemoteConfig {
+public:
+    std::map<std::string, float> values;
+    float GetValue(const std::string& name) override { return values.at(name); }
+    void SetValue(const std::string& name, float value) override { values[name] = value; }
+    bool HasValue(const std::string& name) override { return values.contains(name); }
+};
+
+TEST_F(AdSwitchesTest, TheSwitchesReadTheRemoteConfigurationOnTheInterfaceBus) {
+    using Bus = Tovrin::Karrow::Common::InterfaceBus<Tovrin::Karrow::DevModeSystem::IRemoteConfig>;
+    auto& config = engine::GameObject::Create("Table").AddComponent<StandInRemoteConfig>();
+    config.values = {{"int_ad_enabled", 0}, {"rw_ad_enabled", 1}};
+    Bus::Register(&config);
+    EXPECT_FALSE(IsAdEnabled("int_ad_enabled"));
+    EXPECT_TRUE(IsAdEnabled("rw_ad_enabled"));
+    EXPECT_TRUE(IsAdEnabled("banner_ad_enabled")) << "a parameter the table does not hold";
+    Bus::Remove(&config);
+    EXPECT_TRUE(IsAdEnabled("int_ad_enabled")) << "no table any more";
 }
 
 TEST_F(AdSwitchesTest, TheCurrentLevelsAdRelationBlocksItsKinds) {
