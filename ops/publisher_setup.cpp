@@ -10,6 +10,7 @@
 #include "platform/data/data_root.h"
 #include "platform/data/json_file.h"
 #include "platform/publisher/publisher_sdk.h"
+#include "platform/runtime/engine.h"
 
 namespace Tovrin::Ops {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/runtime/engine.h"
+#include "platform/runtime/engine_system.h"
 
 namespace Tovrin::Ops {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "ops/analytics_event_log.h"
-#include "platform/runtime/engine.h"
+#include "platform/runtime/engine_system.h"
 
 namespace Tovrin::Ops {
 

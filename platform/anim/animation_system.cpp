@@ -1,6 +1,9 @@
 #include "platform/anim/animation_system.h"
 
 #include "platform/anim/animator.h"
+#include "platform/core/fault_guard.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/time.h"
 
 namespace engine {
 

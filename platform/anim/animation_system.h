@@ -3,7 +3,7 @@
 // before LateUpdate), so LateUpdate code sees this frame's pose. Installed by the first animator
 // that is enabled.
 #include "platform/graphics/component_list.h"
-#include "platform/runtime/engine.h"
+#include "platform/runtime/engine_system.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/anim/animation_system.h"
+#include "platform/core/fault_guard.h"
 #include "platform/core/log.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"

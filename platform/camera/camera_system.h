@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/graphics/component_list.h"
-#include "platform/runtime/engine.h"
+#include "platform/runtime/engine_system.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Advances every enabled particle system in the frame's animation phase, with scaled time.
 // Installed by the first particle system that is enabled.
 #include "platform/graphics/component_list.h"
-#include "platform/runtime/engine.h"
+#include "platform/runtime/engine_system.h"
 
 namespace engine {
 

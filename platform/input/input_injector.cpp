@@ -1,6 +1,7 @@
 #include "platform/input/input_injector.h"
 
 #include "platform/input/input_system.h"
+#include "platform/runtime/engine.h"
 
 namespace engine {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/input/screen.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/time.h"
 
 namespace engine {
 

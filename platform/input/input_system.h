@@ -10,7 +10,7 @@
 
 #include "platform/input/input.h"
 #include "platform/input/input_event.h"
-#include "platform/runtime/engine.h"
+#include "platform/runtime/engine_system.h"
 
 namespace engine {
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/fault_guard.h"
 #include "platform/physics/pose_sweep.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
@@ -331,8 +333,10 @@ void PhysicsSystem::Step() {
         } else if (i == contacts_.size() || found[j].key < contacts_[i].key) {
             // Objects waiting for their end-of-frame destruction (a level being replaced) start
             // no new contacts: the old level's runner must not cross the new level's finish line.
-            if (Doomed(found[j])) found[j].key = kDroppedContact;
-            else enters.push_back(found[j]);
+            if (Doomed(found[j]))
+                found[j].key = kDroppedContact;
+            else
+                enters.push_back(found[j]);
             ++j;
         } else {
             found[j].announced = true;

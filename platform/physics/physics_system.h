@@ -25,7 +25,7 @@
 
 #include "platform/math/math.h"
 #include "platform/physics/collider.h"
-#include "platform/runtime/engine.h"
+#include "platform/runtime/engine_system.h"
 
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;

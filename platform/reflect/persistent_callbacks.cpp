@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "platform/core/fault_guard.h"
 #include "platform/reflect/reflect.h"
 #include "platform/reflect/type_registry.h"
-#include "platform/runtime/fault_guard.h"
 #include "platform/scene/game_object.h"
 
 namespace engine::detail {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/core/fault_guard.h"
 #include "platform/core/log.h"
-#include "platform/runtime/fault_guard.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene_manager.h"
 
@@ -60,7 +60,9 @@ Engine& Engine::Get() {
     return *g_current;
 }
 
-Engine* Engine::TryGet() { return g_current; }
+Engine* Engine::TryGet() {
+    return g_current;
+}
 
 // ---- the frame -----------------------------------------------------------------------------
 
@@ -278,7 +280,8 @@ void Engine::DestroyNow(Object* object) {
         DestroyGameObject(*go);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(c)) {
-            Log::Error("Destroying the transform of \"" + c->gameObject().name() + "\" is not allowed; destroy the object");
+            Log::Error("Destroying the transform of \"" + c->gameObject().name() +
+                       "\" is not allowed; destroy the object");
             return;
         }
         DestroyComponent(*c, true);
@@ -446,13 +449,26 @@ void Engine::ResumeRoutines(bool fixedStep) {
         } else if (frame > e.waitFrame) {
             switch (wait.kind) {
                 case Kind::None:
-                case Kind::NextFrame: ready = true; break;
-                case Kind::Seconds: ready = now + 1e-9 >= wait.resumeAt; break;
-                case Kind::Realtime: ready = realNow + 1e-9 >= wait.resumeAt; break;
-                case Kind::Until: ready = wait.predicate && wait.predicate(); break;
-                case Kind::While: ready = !wait.predicate || !wait.predicate(); break;
-                case Kind::Child: ready = !IsRoutineRunning(RoutineId{wait.child}); break;
-                case Kind::FixedUpdate: break;
+                case Kind::NextFrame:
+                    ready = true;
+                    break;
+                case Kind::Seconds:
+                    ready = now + 1e-9 >= wait.resumeAt;
+                    break;
+                case Kind::Realtime:
+                    ready = realNow + 1e-9 >= wait.resumeAt;
+                    break;
+                case Kind::Until:
+                    ready = wait.predicate && wait.predicate();
+                    break;
+                case Kind::While:
+                    ready = !wait.predicate || !wait.predicate();
+                    break;
+                case Kind::Child:
+                    ready = !IsRoutineRunning(RoutineId{wait.child});
+                    break;
+                case Kind::FixedUpdate:
+                    break;
             }
         }
         if (ready) Resume(e);
@@ -496,7 +512,8 @@ void Engine::Invoke(Behaviour& host, const std::string& method, float delay, flo
         Log::Error("Trying to Invoke method " + host.GetType().name + "." + method + " couldn't be called.");
         return;
     }
-    invokes_.push_back({Ref<Behaviour>(&host), &host, method, Time::timeAsDouble() + std::max(0.0f, delay), rate, false});
+    invokes_.push_back(
+        {Ref<Behaviour>(&host), &host, method, Time::timeAsDouble() + std::max(0.0f, delay), rate, false});
 }
 
 void Engine::CancelInvoke(const Behaviour& host, const std::string* method) {
@@ -521,8 +538,10 @@ void Engine::RunInvokes() {
         if (now + 1e-9 < invokes_[i].due) continue;
         Behaviour* host = invokes_[i].host.Get();
         std::string method = invokes_[i].method;
-        if (invokes_[i].rate > 0) invokes_[i].due += invokes_[i].rate;
-        else invokes_[i].cancelled = true;
+        if (invokes_[i].rate > 0)
+            invokes_[i].due += invokes_[i].rate;
+        else
+            invokes_[i].cancelled = true;
         if (const MethodInfo* m = host->GetType().FindMethod(method))
             engine::Guard(host, "Invoke(\"" + method + "\")", [&] { m->invoke(*host, MethodArg{}); });
     }

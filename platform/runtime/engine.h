@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "platform/math/math.h"
-#include "platform/runtime/fault_guard.h"
+#include "platform/runtime/engine_system.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
@@ -34,36 +34,8 @@ namespace engine {
 class SceneManager;
 class Behaviour;
 
-// Where a system runs within each step of the frame, whenever it was added: behaviour never
-// depends on which object happened to wake a system first. Systems of one order run in the order
-// they were added.
-enum class SystemOrder {
-    Input,         // queued input events applied to the polled state
-    UI,            // the UI event system: this frame's pointer events dispatched to handlers
-    Physics,       // the trigger world stepped, contacts sent
-    Tweens,        // tweens, scaled then unscaled
-    Animation,     // animators and their events
-    Particles,     // particle emitters
-    Cameras,       // virtual camera choice and blends
-    Presentation,  // the window: its events pumped, the frame drawn
-    Services,      // outside services' simulators (the publisher SDK)
-    Tools,         // bots and scripted input: they see the finished frame and queue the next input
-};
-
-// A subsystem called at its steps of every frame (see the numbered frame above).
-class EngineSystem {
-public:
-    virtual ~EngineSystem() = default;
-    virtual SystemOrder order() const = 0;
-    virtual void Input() {}       // 1.
-    virtual void FixedStep() {}   // 3. after FixedUpdate
-    virtual void Animate() {}     // 6.
-    virtual void Present() {}     // 8.
-    virtual void EndOfFrame() {}  // 9. after deferred destruction
-};
-
 struct EngineConfig {
-    bool virtualClock = true;       // headless: every frame advances by frameTime exactly
+    bool virtualClock = true;  // headless: every frame advances by frameTime exactly
     float frameTime = 1.0f / 60.0f;
 };
 
@@ -126,9 +98,9 @@ public:
     size_t ObjectCount() const;
 
     // Lifecycle plumbing, used by GameObject, the data loader and Instantiate.
-    void AwakeTree(GameObject& root);          // Awake + OnEnable depth first, Starts queued
-    void ActivateComponent(Component& c);      // Awake if needed, OnEnable if enabled
-    void DeactivateComponent(Component& c);    // OnDisable if it had OnEnable
+    void AwakeTree(GameObject& root);        // Awake + OnEnable depth first, Starts queued
+    void ActivateComponent(Component& c);    // Awake if needed, OnEnable if enabled
+    void DeactivateComponent(Component& c);  // OnDisable if it had OnEnable
     void QueueStart(Component& c);
 
     // Routines and invokes (hosted by Behaviour).
@@ -142,13 +114,6 @@ public:
     size_t RoutineCount() const { return routines_.size(); }
     // Starts a routine awaited by the one being resumed; false when it already finished.
     bool StartNested(Routine routine, RoutineId& childId);
-
-    // Calls a callback that belongs to no component, containing its exceptions (fault_guard.h;
-    // calls into a component use engine::Guard with the component and the call site).
-    template <typename F>
-    static void Guard(F&& call) {
-        engine::Guard(nullptr, "an engine callback", call);
-    }
 
 private:
     struct RoutineEntry;
@@ -192,15 +157,23 @@ private:
 };
 
 // The usual free functions of game code.
-inline void Destroy(Object* object, float delay = 0) { Engine::Get().Destroy(object, delay); }
-inline void Destroy(Object& object, float delay = 0) { Engine::Get().Destroy(&object, delay); }
-inline void DestroyImmediate(Object* object) { Engine::Get().DestroyImmediate(object); }
-inline void DontDestroyOnLoad(GameObject& object) { Engine::Get().DontDestroyOnLoad(object); }
+inline void Destroy(Object* object, float delay = 0) {
+    Engine::Get().Destroy(object, delay);
+}
+inline void Destroy(Object& object, float delay = 0) {
+    Engine::Get().Destroy(&object, delay);
+}
+inline void DestroyImmediate(Object* object) {
+    Engine::Get().DestroyImmediate(object);
+}
+inline void DontDestroyOnLoad(GameObject& object) {
+    Engine::Get().DontDestroyOnLoad(object);
+}
 inline GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr) {
     return Engine::Get().Instantiate(original, parent);
 }
-inline GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                               Transform* parent = nullptr) {
+inline GameObject& Instantiate(const GameObject& original, const Vector3& position,
+                               const Quaternion& rotation, Transform* parent = nullptr) {
     return Engine::Get().Instantiate(original, position, rotation, parent);
 }
 template <typename T>

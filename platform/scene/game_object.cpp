@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/fault_guard.h"
 #include "platform/data/asset.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
@@ -47,10 +48,13 @@ GameObject& GameObject::CreateIn(SceneContents& scene, std::string name, Transfo
     return ref;
 }
 
-Scene GameObject::scene() const { return Scene(owner_ ? owner_->handle : 0); }
+Scene GameObject::scene() const {
+    return Scene(owner_ ? owner_->handle : 0);
+}
 
 void GameObject::SetLayer(int layer) {
-    if (layer < 0 || layer > 31) throw std::out_of_range("GameObject::SetLayer: layer must be 0..31, got " + std::to_string(layer));
+    if (layer < 0 || layer > 31)
+        throw std::out_of_range("GameObject::SetLayer: layer must be 0..31, got " + std::to_string(layer));
     layer_ = layer;
 }
 
@@ -91,7 +95,8 @@ void GameObject::HierarchyChanged() {
 
 void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     activeInHierarchy_ = parentActive && activeSelf_;
-    for (Transform* child : transform_->children()) child->gameObject().RefreshActiveInHierarchy(activeInHierarchy_);
+    for (Transform* child : transform_->children())
+        child->gameObject().RefreshActiveInHierarchy(activeInHierarchy_);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, bool runLifecycle) {
@@ -103,7 +108,8 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool runLifecycle)
 
 Component& GameObject::AddComponent(const TypeInfo& type) {
     if (!type.create || !type.IsA(Component::StaticType()))
-        throw std::invalid_argument("GameObject::AddComponent: \"" + type.name + "\" is not a component type");
+        throw std::invalid_argument("GameObject::AddComponent: \"" + type.name +
+                                    "\" is not a component type");
     if (&type == &Transform::StaticType())
         throw std::invalid_argument("GameObject::AddComponent: an object has exactly one Transform");
     std::unique_ptr<Object> created = type.create();

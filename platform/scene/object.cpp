@@ -1,7 +1,7 @@
 #include "platform/scene/object.h"
 
+#include "platform/core/fault_guard.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/fault_guard.h"
 
 namespace engine {
 namespace {
@@ -32,6 +32,8 @@ const TypeInfo& TypeOf<Object>() {
     return info;
 }
 
-const TypeInfo& Object::StaticType() { return TypeOf<Object>(); }
+const TypeInfo& Object::StaticType() {
+    return TypeOf<Object>();
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/fault_guard.h"
 #include "platform/core/log.h"
 #include "platform/data/data_root.h"
 #include "platform/data/object_builder.h"
@@ -99,7 +100,7 @@ Scene SceneManager::LoadNow(const std::string& requested, LoadSceneMode mode, in
     for (GameObject* root : roots) engine.AwakeTree(*root);
     Scene handle(scene.handle);
     auto callbacks = sceneLoaded;
-    for (auto& cb : callbacks) Engine::Guard([&] { cb(handle, mode); });
+    for (auto& cb : callbacks) Guard([&] { cb(handle, mode); });
     return handle;
 }
 
@@ -168,7 +169,7 @@ void SceneManager::ProcessPending() {
             }
             p->operation->isDone = true;
             auto callbacks = std::move(p->operation->completed);
-            for (auto& cb : callbacks) Engine::Guard(cb);
+            for (auto& cb : callbacks) Guard(cb);
         }
     }
 }

@@ -9,6 +9,8 @@
 #include "platform/core/log.h"
 #include "platform/graphics/render_frame_builder.h"
 #include "platform/input/screen.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/ui/event_system.h"

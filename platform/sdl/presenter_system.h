@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/render/render_frame.h"
-#include "platform/runtime/engine.h"
+#include "platform/runtime/engine_system.h"
 #include "platform/sdl/frame_time_overlay.h"
 #include "platform/sdl/inspector.h"
 #include "platform/sdl/presenter.h"

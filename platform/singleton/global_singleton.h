@@ -19,6 +19,7 @@
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 
 namespace engine {
@@ -62,7 +63,8 @@ private:
 
     void Awake() final {
         T* current = state().instance.Get();
-        if (current && (current->IsDestroyRequested() || current->gameObject().IsBeingDestroyed())) current = nullptr;
+        if (current && (current->IsDestroyRequested() || current->gameObject().IsBeingDestroyed()))
+            current = nullptr;
         if (current && current != this) {
             Log::Warning(std::string("A second ") + T::kTypeName + " on \"" + gameObject().name() +
                          "\" destroys itself; the instance lives on \"" + current->gameObject().name() +

@@ -18,6 +18,7 @@
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 
 namespace engine {
@@ -79,7 +80,8 @@ private:
         Entry& entry = EntryFor(gameObject().scene().handle());
         T* current = entry.instance.Get();
         // An instance on its way out (its level is being replaced) gives way to the new one.
-        if (current && (current->IsDestroyRequested() || current->gameObject().IsBeingDestroyed())) current = nullptr;
+        if (current && (current->IsDestroyRequested() || current->gameObject().IsBeingDestroyed()))
+            current = nullptr;
         if (current && current != this) {
             Log::Warning(std::string("A second ") + T::kTypeName + " in scene \"" +
                          gameObject().scene().name() + "\" on \"" + gameObject().name() +

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/fault_guard.h"
 #include "platform/core/log.h"
 #include "platform/runtime/engine.h"
 

@@ -1,4 +1,6 @@
 #include "platform/tween/tween_manager.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/time.h"
 
 #include <algorithm>
 

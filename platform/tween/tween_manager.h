@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/runtime/engine.h"
+#include "platform/runtime/engine_system.h"
 #include "platform/tween/tween.h"
 
 namespace engine {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/input/input_system.h"
+#include "platform/runtime/engine.h"
+#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/execute_events.h"
 #include "platform/ui/graphic.h"

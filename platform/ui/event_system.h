@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/input/input_event.h"
-#include "platform/runtime/engine.h"
+#include "platform/runtime/engine_system.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/ui_layout.h"
 

@@ -2,8 +2,7 @@
 // Sends a UI event to the handler components of an object: Execute calls every active and enabled
 // component of the object that implements the handler interface; ExecuteHierarchy does it on the
 // nearest object, from `object` up through its parents, that has one. Each call is guarded.
-#include "platform/runtime/engine.h"
-#include "platform/runtime/fault_guard.h"
+#include "platform/core/fault_guard.h"
 #include "platform/scene/game_object.h"
 
 namespace engine::ui {

@@ -11,7 +11,7 @@
 #include "framework/core/level_management_events.h"
 #include "game/input/runner_controller.h"
 #include "platform/math/math.h"
-#include "platform/runtime/engine.h"
+#include "platform/runtime/engine_system.h"
 #include "tools/autoplay/lane_planner.h"
 #include "tools/autoplay/track_scan.h"
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/runtime/engine.h"
+#include "platform/runtime/engine_system.h"
 #include "tools/script/input_script.h"
 
 namespace tools::script {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/anim/animator.h"
+#include "platform/core/fault_guard.h"
 #include "platform/data/assets.h"
 #include "platform/physics/collider.h"
 #include "platform/reflect/reflect.h"

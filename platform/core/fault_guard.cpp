@@ -1,4 +1,4 @@
-#include "platform/runtime/fault_guard.h"
+#include "platform/core/fault_guard.h"
 
 #include <set>
 #include <utility>

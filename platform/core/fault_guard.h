@@ -45,6 +45,12 @@ void Guard(const Object* owner, std::string_view site, F&& call) {
     detail::g_guardTop = frame.outer;
 }
 
+// Runs a callback that belongs to no component (runtime listeners, scene callbacks, system steps).
+template <typename F>
+void Guard(F&& call) {
+    Guard(nullptr, "an engine callback", call);
+}
+
 // Faults contained since the last static reset, logged or not.
 long ContainedFaultCount();
 
