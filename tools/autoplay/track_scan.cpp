@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/gates/filling_gate.h"
 #include "game/gates/numbered_level_door.h"
 #include "game/gates/upgrade_gate.h"
 #include "game/track/collectiable_clock_manager_script.h"
@@ -72,10 +73,22 @@ std::optional<Reward> RewardOf(const engine::Behaviour& piece) {
                 break;
             }
         value = kClockValue;
+    } else if (const auto* filling = dynamic_cast<const game::FillingGate*>(&piece)) {
+        // It pays a minute hand for each full third of its bar: worth passing once one is full.
+        const int thirds = static_cast<int>(filling->value / (100.0f / 3));
+        if (thirds < 1) return std::nullopt;
+        collider = piece.GetComponent<engine::Collider>();
+        value = kGateValue * static_cast<float>(std::min(thirds, 3));
     } else {
         collider = piece.GetComponent<engine::Collider>();
-        if (const auto* gate = dynamic_cast<const game::UpgradeGate*>(&piece))
-            value = gate->IsSealed() ? kSealedGateValue : (gate->value < 0 ? -kGateValue : kGateValue);
+        if (const auto* gate = dynamic_cast<const game::UpgradeGate*>(&piece)) {
+            // Read as it stands now (shots change it on the way): the sign says whether it pays or
+            // takes, the size how much, so of two gates side by side the better one draws more.
+            const float size = std::fabs(gate->value);
+            const float weight = 1 + size / (size + 10);
+            value = gate->IsSealed() ? kSealedGateValue * weight : std::copysign(kGateValue * weight, gate->value);
+            if (gate->value == 0) value = gate->valueChanger > 0 ? kSealedGateValue : 0;
+        }
     }
     if (!collider || !collider->enabled()) return std::nullopt;
     return Reward{FootprintOf(*collider), value};
@@ -92,6 +105,7 @@ void TrackPieces::Collect() {
     for (auto* door : engine::FindObjectsOfType<Tovrin::Game::NumberedLevelDoor>())
         rewards_.emplace_back(door);
     for (auto* gate : engine::FindObjectsOfType<Tovrin::Game::UpgradeGate>()) rewards_.emplace_back(gate);
+    for (auto* gate : engine::FindObjectsOfType<Tovrin::Game::FillingGate>()) rewards_.emplace_back(gate);
     for (auto* series : engine::FindObjectsOfType<Tovrin::Game::CollectiableClockManagerScript>())
         rewards_.emplace_back(series);
 }

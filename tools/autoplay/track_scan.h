@@ -24,11 +24,13 @@ struct TrackView {
 // The collider's extent from above, rotation and scale applied (an axis-aligned bound).
 Footprint FootprintOf(const engine::Collider& collider);
 
-// Where a shuttle will stand at each of `samples` + 1 moments `sampleStep` apart, from now, moving
-// as it does frame by frame.
-// What passing a gate or running at a series' showing clock is worth; none once it is gone.
+// What passing a gate or running at a series' showing clock is worth; none once it is gone. An
+// upgrade gate is read as it stands (its value's sign and size: the better of two draws more, one
+// below zero pushes away); a filling gate is worth passing once a third of its bar is full.
 std::optional<Reward> RewardOf(const engine::Behaviour& piece);
 
+// Where a shuttle will stand at each of `samples` + 1 moments `sampleStep` apart, from now, moving
+// as it does frame by frame.
 std::vector<engine::Vector3> ForecastShuttle(const Tovrin::Game::BackAndForthMovement& shuttle,
                                              float sampleStep, int samples, float frameTime);
 
