@@ -6,21 +6,26 @@
 #include "platform/math/mathf.h"
 #include "platform/reflect/reflect.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/tweens.h"
 
 namespace Tovrin::Game {
 
 CLOCKRUN_DEFINE_OBJECT(LevelProgressBar)
 
 void LevelProgressBar::Reflect(engine::TypeBuilder<LevelProgressBar>& t) {
-    t.Field("fill", &LevelProgressBar::fill);
+    t.Field("fill", &LevelProgressBar::fill).Field("group", &LevelProgressBar::group);
 }
 
 void LevelProgressBar::OnEnable() {
+    Karrow::Common::EventBus<Karrow::Common::LevelStartEvent>::AddListener(
+        {this, &LevelProgressBar::OnLevelStart});
     Karrow::Common::EventBus<FinishLineCrossedEvent>::AddListener(
         {this, &LevelProgressBar::OnFinishLineCrossed});
 }
 
 void LevelProgressBar::OnDisable() {
+    Karrow::Common::EventBus<Karrow::Common::LevelStartEvent>::RemoveListener(
+        {this, &LevelProgressBar::OnLevelStart});
     Karrow::Common::EventBus<FinishLineCrossedEvent>::RemoveListener(
         {this, &LevelProgressBar::OnFinishLineCrossed});
 }
@@ -29,7 +34,12 @@ void LevelProgressBar::OnFinishLineCrossed(engine::Object*, const FinishLineCros
     finished_ = true;
 }
 
+void LevelProgressBar::OnLevelStart(engine::Object*, const Karrow::Common::LevelStartEvent&) {
+    if (group) engine::Tweens::Fade(*group, 1, 0.3f);
+}
+
 void LevelProgressBar::Start() {
+    if (group) group->SetAlpha(0);
     engine::Transform* level = &transform();
     while (level->parent()) level = level->parent();
     auto* player = level->gameObject().GetComponentInChildren<Player>();

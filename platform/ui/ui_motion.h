@@ -1,9 +1,9 @@
 #pragma once
-// Motion that draws the eye on a screen, for any UI element: UiPulse breathes an element's scale (a button that wants
-// pressing), UiSway slides it to and fro along x (a hand showing the drag), UiPopIn scales it in
-// with an overshoot each time it appears (a card that lands), UiTick turns it in steps about its
-// pivot (a clock hand ticking). All follow unscaled time, so a paused
-// game still shows them, and start from the rest pose when enabled.
+// Motion that draws the eye on a screen, for any UI element: UiPulse breathes an element's scale
+// (a button that wants pressing), UiSway slides it to and fro along x (a hand showing the drag),
+// UiPopIn scales it in with an overshoot each time it appears (a card that lands), UiTick turns it
+// in steps about its pivot (a clock hand ticking). All follow unscaled time, so a paused game still
+// shows them, and start from the rest pose when enabled.
 #include "platform/math/vector2.h"
 #include "platform/scene/behaviour.h"
 
