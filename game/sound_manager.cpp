@@ -22,6 +22,12 @@ void SoundManager::Reflect(engine::TypeBuilder<SoundManager>& t) {
         .Method("CheckSound", &SoundManager::CheckSound);
 }
 
+// The scene's sources start playing as they are enabled, before any Start: applying the choice
+// on waking as well keeps a muted game from sounding the first moments of its music.
+void SoundManager::Awake() {
+    CheckSound();
+}
+
 void SoundManager::Start() {
     CheckSound();
 }

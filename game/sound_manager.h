@@ -22,6 +22,7 @@ public:
     static void Reflect(engine::TypeBuilder<SoundManager>& t);
 
 protected:
+    void Awake() override;
     void Start() override;
 };
 

@@ -1,10 +1,12 @@
 // How a run feels on the shipped game scene and levels: the figure idles, runs with footsteps,
 // stumbles with a flash, particles and a camera shake when it runs into a block (which tumbles off
-// the track and goes) and cheers at the finish; the progress bar follows it; and loading the next
-// level cuts the camera behind a fading veil instead of flying it through the scenery.
+// the track and goes) and cheers at the finish; the progress bar follows it; every level gives the
+// player something to react to at once; loading the next level cuts the camera behind a fading veil
+// instead of flying it through the scenery; and a run sounds, or stays silent with the switch off.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "app/app.h"
 #include "framework/core/module_registry.h"
@@ -17,6 +19,7 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/input/screen.h"
+#include "platform/settings/settings_store.h"
 #include "platform/ui/ui_automation.h"
 #include "tests/support/engine_fixture.h"
 #include "tools/autoplay/autoplayer.h"
@@ -33,10 +36,12 @@ protected:
         EngineTest::SetUp();
         app::RegisterAllTypes();
         engine::Screen::Set(540, 960, 160);
+        BeforeTheScene();
         Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
         engine().scenes().LoadSceneImmediate("scenes/Game.scene.json");
         Frames(3);
     }
+    virtual void BeforeTheScene() {}
     template <typename T>
     T* InLevel() {
         engine::Ref<engine::GameObject> level = lm::PrefabLevelLoader::Instance().CurrentLevelRuntime();
@@ -134,6 +139,56 @@ TEST_F(GameFeelTest, ARunSoundsItsStartShotsHitsPowerUpsClocksAndFinish) {
     EXPECT_GE(Played("audio/clock_complete.clip.json"), 1) << "a clock is shot open";
     EXPECT_EQ(Played("audio/finish.clip.json"), 1);
     EXPECT_GE(Played("audio/step.clip.json"), 40);
+}
+
+TEST_F(GameFeelTest, EveryLevelGivesSomethingToReactToWithinTwoSecondsOfStart) {
+    auto& loader = lm::PrefabLevelLoader::Instance();
+    const int levels = loader.GetLevelDatabase().LevelCount();
+    ASSERT_GE(levels, 12);
+    for (int level = 0; level < levels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        if (level > 0) {
+            loader.LoadLevelWithIndex(level);
+            ASSERT_TRUE(RunUntil([&] { return !loader.IsLoading(); }, 5));
+            Frames(30);
+        }
+        const int hitsBefore = Played("audio/bullet_hit.clip.json");
+        Start();
+        // A gate or clock the gun strikes answers at once (it swells, its count drops), and so
+        // does a block the runner meets.
+        RunUntil([&] { return Played("audio/bullet_hit.clip.json") > hitsBefore; }, 2);
+        EXPECT_GT(Played("audio/bullet_hit.clip.json"), hitsBefore)
+            << "nothing answers in the first two seconds";
+    }
+}
+
+class MutedGameFeelTest : public GameFeelTest {
+protected:
+    void BeforeTheScene() override { engine::Settings::Store().SetInt("SoundStatus", 1); }
+};
+
+TEST_F(MutedGameFeelTest, WithTheSoundSwitchedOffEverySourceOfARunPlaysMuted) {
+    tools::autoplay::Autoplayer::Install(engine());
+    tools::autoplay::LevelProgress progress(1);
+    ASSERT_TRUE(RunUntil([&] { return progress.limitReached(); }, 90));
+    Frames(60);
+
+    const engine::SilentAudioBackend& audio = *engine::Audio::Silent();
+    std::set<std::string> sounded;
+    for (const auto& p : audio.played()) {
+        sounded.insert(p.path);
+        EXPECT_EQ(p.masterVolume, 0) << p.path << " started audible";
+    }
+    EXPECT_EQ(audio.masterVolume(), 0);
+    // The music loop, the buttons, the run, the gun, the gates, the finish and the ending's coins.
+    for (const char* clip : {"music", "click", "start", "step", "shot", "bullet_hit", "level_up",
+                             "clock_complete", "finish", "coin"})
+        EXPECT_TRUE(sounded.count("audio/" + std::string(clip) + ".clip.json")) << clip << " never played";
+
+    ASSERT_TRUE(engine::UiAutomation::Click("Canvas/SoundButton"));
+    Frames(2);
+    EXPECT_EQ(audio.masterVolume(), 1) << "switched on, the music still looping is heard";
+    EXPECT_EQ(engine::Settings::Store().GetInt("SoundStatus"), 0);
 }
 
 }  // namespace

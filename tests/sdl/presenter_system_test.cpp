@@ -1,7 +1,8 @@
 // The presenter system in a real (hidden) window: SDL input events reach UI buttons through the
 // pump, F12 saves a screenshot, the developer keys work only in development builds, a capture
-// lands on its frame, losing focus pauses the sound and closing the window asks the app to quit. Needs a
-// display: plain test runs skip it, and the presenter_system_xvfb test runs it under a virtual X server.
+// lands on its frame, losing focus pauses the sound, a machine without a sound device says so once
+// and plays silently, and closing the window asks the app to quit. Needs a display: plain test
+// runs skip it, and the presenter_system_xvfb test runs it under a virtual X server.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,8 +19,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_builder.h"
-#include "tests/support/engine_fixture.h"
 #include "source_paths.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ protected:
         engine::sdl::PresenterSystemOptions options;
         options.screenshotFolder = folder.string();
         options.audio = false;
+        ChooseSound(options);
         system = &engine().AddSystem(std::make_unique<PresenterSystem>(std::move(presenter), options));
 
         engine::GameObject& canvas = engine::ui::CreateCanvas("Canvas");
@@ -58,6 +60,7 @@ protected:
         EngineTest::TearDown();
         fs::remove_all(folder);
     }
+    virtual void ChooseSound(engine::sdl::PresenterSystemOptions&) {}
 
     static void Push(SDL_Event event) { SDL_PushEvent(&event); }
     static void Mouse(Uint32 type, int x, int y) {
@@ -161,6 +164,31 @@ TEST_F(PresenterSystemTest, LosingFocusPausesTheSoundUntilTheWindowIsBack) {
     system->Handle(signals);
     EXPECT_FALSE(sound.paused());
     engine::Audio::SetBackend(nullptr);
+}
+
+class NoSoundDeviceTest : public PresenterSystemTest {
+protected:
+    void ChooseSound(engine::sdl::PresenterSystemOptions& options) override {
+        setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+        options.audio = true;
+    }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        PresenterSystemTest::TearDown();
+    }
+};
+
+TEST_F(NoSoundDeviceTest, TheGameSaysSoOnceAndPlaysSilently) {
+    EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "audio: no sound device ("));
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "the game plays silently"));
+    engine::SilentAudioBackend* silent = engine::Audio::Silent();
+    ASSERT_NE(silent, nullptr) << "the silent backend stays";
+    for (int i = 0; i < 3; ++i) silent->PlayClip("audio/click.clip.json", 1, false);
+    Frames(3);
+    EXPECT_EQ(silent->played().size(), 3u);
+    EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Warning), 1u) << "playing says nothing more";
+    EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace
