@@ -2,6 +2,11 @@
 
 #include "game/back_and_forth_movement.h"
 #include "game/camera_manager.h"
+#include "game/ending/ending_clock_hand_script.h"
+#include "game/ending/ending_clock_manager_script.h"
+#include "game/ending/ending_target.h"
+#include "game/ending/level_coins_counter.h"
+#include "game/ending/level_ending_check.h"
 #include "game/ending_state.h"
 #include "game/feel/game_sounds.h"
 #include "game/feel/knocked_obstacle.h"
@@ -102,6 +107,12 @@ void RegisterGameTypes() {
     TypeRegistry::Register<GateSealer>();
     TypeRegistry::Register<HitEventAdapter>();
     TypeRegistry::Register<FillingGate>();
+    // The ending.
+    TypeRegistry::Register<EndingClockManagerScript>();
+    TypeRegistry::Register<EndingClockHandScript>();
+    TypeRegistry::Register<EndingTarget>();
+    TypeRegistry::Register<LevelCoinsCounter>();
+    TypeRegistry::Register<LevelEndingCheck>();
     // Camera and sound.
     TypeRegistry::Register<CameraManager>();
     TypeRegistry::Register<SoundManager>();

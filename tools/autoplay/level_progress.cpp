@@ -10,38 +10,57 @@ namespace tools::autoplay {
 
 using Tovrin::Karrow::Common::EventBus;
 using Tovrin::Karrow::Common::LevelStartEvent;
+using Tovrin::Karrow::UpgradeSystem::ResourceChangeEvent;
 namespace events = Tovrin::Karrow::Common::LevelManagement::Events;
 
 LevelProgress::LevelProgress(std::optional<int> levelLimit) : limit_(levelLimit) {
     EventBus<events::LevelLoadCompletedEvent>::AddListener({this, &LevelProgress::OnLevelLoadCompleted});
     EventBus<LevelStartEvent>::AddListener({this, &LevelProgress::OnLevelStart});
     EventBus<events::LevelCompletedEvent>::AddListener({this, &LevelProgress::OnLevelCompleted});
+    EventBus<Tovrin::Game::GameFinishEvent>::AddListener({this, &LevelProgress::OnGameFinish});
+    EventBus<ResourceChangeEvent>::AddListener({this, &LevelProgress::OnResourceChange});
 }
 
 LevelProgress::~LevelProgress() {
     EventBus<events::LevelLoadCompletedEvent>::RemoveListener({this, &LevelProgress::OnLevelLoadCompleted});
     EventBus<LevelStartEvent>::RemoveListener({this, &LevelProgress::OnLevelStart});
     EventBus<events::LevelCompletedEvent>::RemoveListener({this, &LevelProgress::OnLevelCompleted});
+    EventBus<Tovrin::Game::GameFinishEvent>::RemoveListener({this, &LevelProgress::OnGameFinish});
+    EventBus<ResourceChangeEvent>::RemoveListener({this, &LevelProgress::OnResourceChange});
 }
 
 void LevelProgress::OnLevelLoadCompleted(engine::Object*, const events::LevelLoadCompletedEvent&) {
     levelLoadedAt_ = engine::Time::timeAsDouble();
     levelStartedAt_.reset();
+    pending_.reset();
+    coins_ = 0;
 }
 
 void LevelProgress::OnLevelStart(engine::Object*, const LevelStartEvent&) {
     levelStartedAt_ = engine::Time::timeAsDouble();
 }
 
+void LevelProgress::OnResourceChange(engine::Object*, const ResourceChangeEvent& e) {
+    if (e.resourceName == "Gold" && e.valueChange > 0) coins_ += e.valueChange;
+}
+
 void LevelProgress::OnLevelCompleted(engine::Object*, const events::LevelCompletedEvent& e) {
+    pending_ = Completion{e.VirtualLevelIndex(), e.IsSuccess(), e.LevelIndex()};
+}
+
+void LevelProgress::OnGameFinish(engine::Object*, const Tovrin::Game::GameFinishEvent&) {
+    if (!pending_) return;  // an ending without a completed level is not a level played
+    const Completion done = *pending_;
+    pending_.reset();
     ++completed_;
-    succeeded_ += e.IsSuccess();
+    succeeded_ += done.success;
     // A level completed without its start button (a developer shortcut) counts from its load.
     const double played = engine::Time::timeAsDouble() - levelStartedAt_.value_or(levelLoadedAt_);
-    char line[160];
-    std::snprintf(line, sizeof line, "LevelProgress: level %d %s in %.2f s (level index %d, %d completed)",
-                  e.VirtualLevelIndex() + 1, e.IsSuccess() ? "succeeded" : "failed", played, e.LevelIndex(),
-                  completed_);
+    char line[192];
+    std::snprintf(line, sizeof line,
+                  "LevelProgress: level %d %s in %.2f s, %d Gold earned (level index %d, %d completed)",
+                  done.virtualIndex + 1, done.success ? "succeeded" : "failed", played,
+                  static_cast<int>(coins_ + 1e-6), done.levelIndex, completed_);
     lines_.emplace_back(line);
     engine::Log::Info(line);
     if (print_) {

@@ -1,13 +1,16 @@
 #pragma once
 // Follows the level cycle on the event bus and reports each finished level in one line: its number,
-// the time from the start button to the end and the outcome. It counts the completions, so a run
-// can stop after the N-th (--levels N).
+// the time from the start button to the end of its ending, the outcome and the coins it paid. A
+// level counts once its ending is over (GameFinishEvent after its completion), so a run that stops
+// after the N-th (--levels N) has waited out the N-th countdown and kept its coins.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/core/common_events.h"
+#include "framework/core/game_events.h"
 #include "framework/core/level_management_events.h"
+#include "framework/core/upgrade_system_events.h"
 
 namespace tools::autoplay {
 
@@ -33,6 +36,9 @@ public:
     void OnLevelStart(engine::Object* sender, const Tovrin::Karrow::Common::LevelStartEvent& e);
     void OnLevelCompleted(engine::Object* sender,
                           const Tovrin::Karrow::Common::LevelManagement::Events::LevelCompletedEvent& e);
+    void OnGameFinish(engine::Object* sender, const Tovrin::Game::GameFinishEvent& e);
+    void OnResourceChange(engine::Object* sender,
+                          const Tovrin::Karrow::UpgradeSystem::ResourceChangeEvent& e);
 
 private:
     std::optional<int> limit_;
@@ -40,6 +46,14 @@ private:
     int succeeded_ = 0;
     double levelLoadedAt_ = 0;
     std::optional<double> levelStartedAt_;
+    // The level's completion waiting for its ending: virtual index, success, level index.
+    struct Completion {
+        int virtualIndex;
+        bool success;
+        int levelIndex;
+    };
+    std::optional<Completion> pending_;
+    double coins_ = 0;  // "Gold" paid since the level loaded
     std::vector<std::string> lines_;
     bool print_ = false;
 };
