@@ -1,6 +1,7 @@
-// Two headless autoplay runs on one save folder: the first plays level 1 from its start button over
-// the finish line and leaves the progress in the store, the second resumes at level 2; and an
-// upgrade the bot buys in one run is on the gun when the next starts.
+// Headless autoplay runs on one save folder: the first plays level 1 from its start button over
+// the finish line and leaves the progress in the store, the second resumes at level 2; an upgrade
+// the bot buys in one run is on the gun when the next starts; and a two-level run waits out each
+// level's countdown at the big clock and keeps the coins its targets paid.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -51,6 +52,25 @@ protected:
     int Stored(const char* key) {
         auto store = engine::SqliteSettingsStore::Open(dir + "/settings.sqlite3");
         return store->HasKey(key) ? store->GetInt(key) : -100;
+    }
+    float StoredFloat(const char* key) {
+        auto store = engine::SqliteSettingsStore::Open(dir + "/settings.sqlite3");
+        return store->HasKey(key) ? store->GetFloat(key) : -100;
+    }
+    // The coins of each "LevelProgress: ... N Gold earned" line of the console, in order.
+    std::vector<int> GoldPerLevel() const {
+        std::vector<int> gold;
+        for (size_t at = console.find(" Gold earned"); at != std::string::npos;
+             at = console.find(" Gold earned", at + 1)) {
+            const size_t start = console.rfind(' ', at - 1) + 1;
+            gold.push_back(std::stoi(console.substr(start, at - start)));
+        }
+        return gold;
+    }
+    size_t Count(const std::string& text) const {
+        size_t n = 0;
+        for (size_t at = logText.find(text); at != std::string::npos; at = logText.find(text, at + 1)) ++n;
+        return n;
     }
     bool Logged(const std::string& text) const { return logText.find(text) != std::string::npos; }
 

@@ -12,6 +12,7 @@
 #include "game/ending/ending_clock_manager_script.h"
 #include "game/ending/ending_target.h"
 #include "game/ending/level_ending_check.h"
+#include "game/gun/shoot_manager.h"
 #include "platform/data/assets.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -26,9 +27,6 @@ using engine::Vector3;
 using Tovrin::Game::EndingClockManagerScript;
 using Tovrin::Karrow::Common::EventBus;
 
-// Where bullets leave the figure, above its feet; the boards span the heights in between too.
-constexpr float kGunHeights[] = {1.0f, 1.5f, 2.0f};
-constexpr float kGunRange = 10;          // the gun's default range
 constexpr float kStopBeforeLine = 0.9f;  // the figure's trigger meets the line's half a unit early
 
 struct GoldJournal {
@@ -49,11 +47,23 @@ protected:
         ASSERT_NE(clock, nullptr);
         Frames(1);
     }
-    // Whether a bullet path from (x, height) at the stop point meets a target's board in range.
-    static bool ReachesATarget(float x, float height) {
-        for (float travelled = 0; travelled <= kGunRange; travelled += 0.1f)
-            for (engine::Collider* c :
-                 engine::Physics::OverlapSphere({x, height, 100 - kStopBeforeLine + travelled}, 0.05f))
+    // Where the runner's gun fires from, above the figure's feet and ahead of them, and how far.
+    struct Gun {
+        float height, ahead, range;
+    };
+    static Gun RunnersGun() {
+        GameObject& rig = engine::Instantiate(*engine::Assets::LoadPrefab("prefabs/RunnerRig.prefab.json"));
+        const auto* gun = rig.GetComponentInChildren<Tovrin::Game::ShootManager>();
+        const Vector3 at = gun->firePoint->position();
+        const Gun found{at.y, at.z, gun->maxBulletDistance};
+        engine::DestroyImmediate(&rig);
+        return found;
+    }
+    // Whether a bullet path from lane x at the stop point meets a target's board in range.
+    static bool ReachesATarget(float x, const Gun& gun) {
+        for (float travelled = 0; travelled <= gun.range; travelled += 0.1f)
+            for (engine::Collider* c : engine::Physics::OverlapSphere(
+                     {x, gun.height, 100 - kStopBeforeLine + gun.ahead + travelled}, 0.05f))
                 if (c->GetComponent<Tovrin::Game::EndingTarget>()) return true;
         return false;
     }
@@ -64,13 +74,13 @@ protected:
 
 TEST_F(EndingPrefabTest, EveryLaneReachesAnOpenTargetWithinTheGunsRange) {
     EXPECT_EQ(Tovrin::Game::FindEndingProblem(*finish), std::nullopt);
-    EXPECT_FALSE(ReachesATarget(0, 1.5f)) << "closed targets stay below the floor";
+    const Gun gun = RunnersGun();
+    EXPECT_FALSE(ReachesATarget(0, gun)) << "closed targets stay below the floor";
     for (const auto& target : clock->_targetList) target->SetTrigger(EndingClockManagerScript::TargetOpen);
     Frames(30);
-    EXPECT_FALSE(ReachesATarget(0, 2.6f)) << "a path over the boards meets none";
-    for (float x = -4.5f; x <= 4.5f; x += 0.25f)
-        for (float height : kGunHeights)
-            EXPECT_TRUE(ReachesATarget(x, height)) << "x " << x << ", height " << height;
+    EXPECT_FALSE(ReachesATarget(0, {gun.height + 1, gun.ahead, gun.range}))
+        << "a path over the boards meets none";
+    for (float x = -4.5f; x <= 4.5f; x += 0.25f) EXPECT_TRUE(ReachesATarget(x, gun)) << "lane x " << x;
 }
 
 TEST_F(EndingPrefabTest, TheHandSweepsTheFiveMarksInOrderAndTheTopOneCompletesTheClock) {
