@@ -15,6 +15,7 @@
 #include "framework/flow/register_types.h"
 #include "framework/levels/prefab_level_loader.h"
 #include "framework/levels/register_types.h"
+#include "game/ending/ending_clock_manager_script.h"
 #include "game/menus.h"
 #include "game/obstacle.h"
 #include "game/register_types.h"
@@ -163,6 +164,31 @@ TEST_F(AutoplayGameTest, EveryLevelOfTheDatabaseIsPlayedThroughWithoutARunIn) {
     for (int i = 0; i < levels; ++i) EXPECT_EQ(hits.hitsPerLevel[i], 0) << "level " << i + 1;
     for (auto& l : progress.lines()) std::printf("%s\n", l.c_str());
     EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(AutoplayGameTest, TheBotsGunShootsThePopUpTargetsAndPushesTheHandDuringTheCountdown) {
+    LevelProgress progress(1);
+    struct Crossing {
+        bool crossed = false;
+        void On(engine::Object*, const Tovrin::Game::FinishLineCrossedEvent&) { crossed = true; }
+    } crossing;
+    EventBus<Tovrin::Game::FinishLineCrossedEvent>::AddListener({&crossing, &Crossing::On});
+    ASSERT_TRUE(PlayUntil([&] { return crossing.crossed; }, 60));
+    Frames(6 * 60);  // six seconds into the countdown
+
+    auto* clock = engine::FindObjectOfType<Tovrin::Game::EndingClockManagerScript>();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(clock->countingDown);
+    EXPECT_EQ(clock->timerText->text, "4");
+    int up = 0;
+    for (const auto& target : clock->_targetList) up += !target->IsInState("Hidden");
+    EXPECT_GE(up, 3) << "targets pop up";
+    EXPECT_GT(clock->newZAngle, 200) << "hits push the hand up the face";
+    EXPECT_FALSE(progress.limitReached()) << "the level counts once its countdown is over";
+    ASSERT_TRUE(PlayUntil([&] { return progress.limitReached(); }, 5));
+    EXPECT_FALSE(clock->countingDown);
+    EXPECT_EQ(clock->timerText->text, "0");
+    EventBus<Tovrin::Game::FinishLineCrossedEvent>::RemoveListener({&crossing, &Crossing::On});
 }
 
 }  // namespace
