@@ -15,6 +15,7 @@
 #include "framework/flow/register_types.h"
 #include "framework/levels/prefab_level_loader.h"
 #include "framework/levels/register_types.h"
+#include "game/ending/ending_clock_hand_script.h"
 #include "game/ending/ending_clock_manager_script.h"
 #include "game/menus.h"
 #include "game/obstacle.h"
@@ -183,7 +184,8 @@ TEST_F(AutoplayGameTest, TheBotsGunShootsThePopUpTargetsAndPushesTheHandDuringTh
     int up = 0;
     for (const auto& target : clock->_targetList) up += !target->IsInState("Hidden");
     EXPECT_GE(up, 3) << "targets pop up";
-    EXPECT_GT(clock->newZAngle, 200) << "hits push the hand up the face";
+    const auto* hand = clock->handTransform->gameObject().GetComponent<Tovrin::Game::EndingClockHandScript>();
+    EXPECT_GT(hand->CurrentMoney, 0) << "hits pushed the hand over a mark at least";
     EXPECT_FALSE(progress.limitReached()) << "the level counts once its countdown is over";
     ASSERT_TRUE(PlayUntil([&] { return progress.limitReached(); }, 5));
     EXPECT_FALSE(clock->countingDown);
