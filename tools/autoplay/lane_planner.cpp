@@ -15,6 +15,13 @@ bool Overlaps(float x, float z, float radius, float clearance, const Footprint& 
     return std::fabs(z - f.z) < f.halfDepth + radius && std::fabs(x - f.x) < f.halfWidth + radius + clearance;
 }
 
+// Whether the runner, gliding from x0 to x1 while at z, touches the footprint.
+bool SweepOverlaps(float x0, float x1, float z, float radius, float clearance, const Footprint& f) {
+    if (std::fabs(z - f.z) >= f.halfDepth + radius) return false;
+    const float reach = f.halfWidth + radius + clearance;
+    return std::min(x0, x1) < f.x + reach && std::max(x0, x1) > f.x - reach;
+}
+
 const Footprint& At(const Hazard& hazard, int sample) {
     const int last = static_cast<int>(hazard.forecast.size()) - 1;
     return hazard.forecast[sample < last ? sample : last];
@@ -70,7 +77,12 @@ float LanePlanner::Cost(float x, const RunnerState& runner, const Course& course
     auto xAt = [&](int i) { return x + (runner.x - x) * course.remaining[i]; };
     for (size_t h = 0; h < hazards.size(); ++h) {
         for (int i = course.hazards[h].first; i <= course.hazards[h].last; ++i) {
-            if (Overlaps(xAt(i), course.z[i], runner.radius, settings_.clearance, At(hazards[h], i))) {
+            // The glide goes on between samples: while level with the hazard at sample i, the
+            // runner must clear it all the way to where it will be at the next one (a hazard's last
+            // stretch can be shorter than a sample's step, and a turn taken there cuts across it).
+            const float next = xAt(std::min(i + 1, settings_.samples));
+            if (SweepOverlaps(xAt(i), next, course.z[i], runner.radius, settings_.clearance,
+                              At(hazards[h], i))) {
                 cost += kHitCost * course.weight[i];  // one run-in per hazard: it knocks the runner back
                 break;
             }

@@ -110,5 +110,20 @@ TEST(LanePlanner, PassesThroughWhatPaysAroundWhatTakesButNeverIntoABarrier) {
     }
 }
 
+TEST(LanePlanner, TurnsOnlyOnceBesideABarrierIsPassed) {
+    // Level with the far edge of a barrier on its right, a paying gate beyond it on the left: the
+    // last stretch beside the barrier is shorter than a sample's step, and a turn now would cut
+    // into its side.
+    const LanePlanner planner;
+    const Reward give{{-2.5f, 36, 2.2f, 0.2f}, 8};
+    const RunnerState beside = RunnerAt(2.35f, 26.5f);
+    EXPECT_GT(planner.ChooseX(beside, {Barrier(0, 26)}, {}, {give}), 2.2f);
+    // Nor across a shuttle beside it that the glide would sweep through between two samples.
+    const Hazard shuttle{{{1.4f, 26.1f, 0.8f, 0.3f}}};
+    EXPECT_GT(planner.ChooseX(RunnerAt(3.6f, 26.2f), {shuttle}, {}, {give}), 2.9f);
+    const RunnerState past = RunnerAt(2.35f, 27.0f);
+    EXPECT_LT(planner.ChooseX(past, {Barrier(0, 26)}, {}, {give}), 0) << "then it goes for the gate";
+}
+
 }  // namespace
 }  // namespace tools::autoplay
