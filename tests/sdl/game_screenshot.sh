@@ -39,7 +39,7 @@ shoot() {  # shoot NAME FRAME ARGS...: saves $out/NAME.png at FRAME
 shoot midrun 400 --autoplay
 "$png_check" "$out/midrun.png" 540x960 136,109,20,10 "#FFD21F" || fail "the mid-run frame has no filling progress bar"
 
-# The ending: the lower band of the NEXT LEVEL button, below its label.
-shoot ending 2040 --script "$data/scripts/straight_run.txt"
+# The ending, once the big clock has counted down: the lower band of the NEXT LEVEL button.
+shoot ending 2640 --script "$data/scripts/straight_run.txt"
 "$png_check" "$out/ending.png" 540x960 100,874,340,22 "#38C74A" || fail "the ending frame shows no NEXT LEVEL button"
 echo "game screenshots pass"
