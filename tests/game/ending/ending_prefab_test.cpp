@@ -77,7 +77,7 @@ TEST_F(EndingPrefabTest, EveryLaneReachesAnOpenTargetWithinTheGunsRange) {
     const Gun gun = RunnersGun();
     EXPECT_FALSE(ReachesATarget(0, gun)) << "closed targets stay below the floor";
     for (const auto& target : clock->_targetList) target->SetTrigger(EndingClockManagerScript::TargetOpen);
-    Frames(30);
+    Frames(80);  // a second below the floor at least, then up
     EXPECT_FALSE(ReachesATarget(0, {gun.height + 1, gun.ahead, gun.range}))
         << "a path over the boards meets none";
     for (float x = -4.5f; x <= 4.5f; x += 0.25f) EXPECT_TRUE(ReachesATarget(x, gun)) << "lane x " << x;

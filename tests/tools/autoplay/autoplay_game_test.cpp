@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "framework/core/common_events.h"
@@ -175,15 +176,18 @@ TEST_F(AutoplayGameTest, TheBotsGunShootsThePopUpTargetsAndPushesTheHandDuringTh
     } crossing;
     EventBus<Tovrin::Game::FinishLineCrossedEvent>::AddListener({&crossing, &Crossing::On});
     ASSERT_TRUE(PlayUntil([&] { return crossing.crossed; }, 60));
-    Frames(6 * 60);  // six seconds into the countdown
-
+    Frames(5 * 60);
     auto* clock = engine::FindObjectOfType<Tovrin::Game::EndingClockManagerScript>();
     ASSERT_NE(clock, nullptr);
+    std::set<const engine::Animator*> popped;  // the targets seen up during the sixth second
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        for (const auto& target : clock->_targetList)
+            if (!target->IsInState("Hidden")) popped.insert(target.Get());
+    }
     EXPECT_TRUE(clock->countingDown);
     EXPECT_EQ(clock->timerText->text, "4");
-    int up = 0;
-    for (const auto& target : clock->_targetList) up += !target->IsInState("Hidden");
-    EXPECT_GE(up, 3) << "targets pop up";
+    EXPECT_GE(popped.size(), 5u) << "targets pop up and down all over the arc";
     const auto* hand = clock->handTransform->gameObject().GetComponent<Tovrin::Game::EndingClockHandScript>();
     EXPECT_GT(hand->CurrentMoney, 0) << "hits pushed the hand over a mark at least";
     EXPECT_FALSE(progress.limitReached()) << "the level counts once its countdown is over";
