@@ -3,8 +3,8 @@
 // a few seconds, timed on unscaled time so it works while the game is paused.
 #include <deque>
 
+#include "platform/core/enum_names.h"
 #include "platform/math/vector2.h"
-#include "platform/reflect/enum_names.h"
 
 namespace Tovrin::Common::Cheat {
 

@@ -2,7 +2,7 @@
 // The run-time stage of one upgrade definition, kept by the upgrade manager and stored in the
 // settings store under the definition asset's object name. A stored stage outside the definition's
 // table (a table shortened since, or a tampered store) is brought into range with a warning.
-#include "platform/scene/object.h"
+#include "platform/core/object.h"
 #include "upgrades/scriptable_upgrade.h"
 
 namespace Tovrin::Karrow::UpgradeSystem {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/core/any_value.h"
-#include "platform/reflect/enum_names.h"
+#include "platform/core/enum_names.h"
 #include "platform/reflect/type_info.h"
 
 namespace Tovrin::Karrow::Common {

@@ -1,7 +1,7 @@
 #pragma once
 // Components that do one thing at a moment of their life chosen in data (creation, each enable,
 // or the first frame), and DestroyOnInit, which removes its object at that moment.
-#include "platform/reflect/enum_names.h"
+#include "platform/core/enum_names.h"
 #include "platform/scene/behaviour.h"
 
 namespace Tovrin::Karrow::Common {

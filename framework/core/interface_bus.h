@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/object.h"
 #include "platform/core/static_reset.h"
-#include "platform/scene/object.h"
 
 namespace Tovrin::Karrow::Common {
 

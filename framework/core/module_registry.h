@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/core/module.h"
-#include "platform/scene/object.h"
+#include "platform/core/object.h"
 
 namespace Tovrin::Karrow::Common {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A constant spinner: turns its object about one of its own local axes by a fixed angle every
 // frame. The angle is per frame, not per second, so the spin rate follows the frame rate.
-#include "platform/reflect/enum_names.h"
+#include "platform/core/enum_names.h"
 #include "platform/scene/behaviour.h"
 
 namespace Tovrin::Karrow::Common {

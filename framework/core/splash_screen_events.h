@@ -1,7 +1,7 @@
 #pragma once
 // The splash screen's stages and the event its controller emits on entering each one.
 #include "framework/core/object_summary.h"
-#include "platform/reflect/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace Tovrin::Karrow::Common::SplashScreen {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "framework/core/type_name.h"
-#include "platform/reflect/enum_names.h"
-#include "platform/scene/object.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/object.h"
 #include "platform/text/format.h"
 
 namespace Tovrin::Karrow::Common {

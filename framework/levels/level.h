@@ -3,7 +3,7 @@
 // the advertisements allowed around it. Designers edit them inside a level database asset.
 #include <string>
 
-#include "platform/reflect/enum_names.h"
+#include "platform/core/enum_names.h"
 #include "platform/reflect/type_info.h"
 #include "platform/scene/game_object.h"
 

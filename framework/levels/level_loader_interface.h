@@ -4,7 +4,7 @@
 // shows in the indices and in the LevelLoadStartedEvent / LevelLoadCompletedEvent pair.
 #include <optional>
 
-#include "platform/reflect/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace Tovrin::Karrow::Common::LevelManagement {
 

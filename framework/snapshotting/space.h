@@ -3,7 +3,7 @@
 // Stored as an int in data; any value other than these two is rejected where a space is read.
 #include <string>
 
-#include "platform/reflect/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace Tovrin::Karrow::Common::Snapshotting {
 

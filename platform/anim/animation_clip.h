@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/enum_names.h"
 #include "platform/math/math.h"
-#include "platform/reflect/enum_names.h"
 #include "platform/reflect/type_info.h"
 
 namespace engine {

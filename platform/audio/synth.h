@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/reflect/enum_names.h"
+#include "platform/core/enum_names.h"
 #include "platform/reflect/type_info.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 // presenter honours the target frame rate. Tests may replace any fact; StaticReset restores them.
 #include <string>
 
+#include "platform/core/enum_names.h"
 #include "platform/core/static_reset.h"
-#include "platform/reflect/enum_names.h"
 
 #ifndef CLOCKRUN_VERSION
 #define CLOCKRUN_VERSION "0.0.0"

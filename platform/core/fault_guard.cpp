@@ -5,7 +5,6 @@
 
 #include "platform/core/log.h"
 #include "platform/core/static_reset.h"
-#include "platform/reflect/type_info.h"
 
 namespace engine {
 namespace {
@@ -38,7 +37,7 @@ void ReportFault(const GuardFrame& frame, std::string_view site, const char* mes
     if (frame.ownerId) {
         if (!state.reported.emplace(frame.ownerId, std::string(site)).second) return;
         if (frame.owner)
-            line += " of " + frame.owner->GetType().name + " on \"" + PathOf(*frame.owner) + "\"";
+            line += " of " + TypeNameOf(*frame.owner) + " on \"" + PathOf(*frame.owner) + "\"";
         else
             line += " of an object destroyed during the call";
     }

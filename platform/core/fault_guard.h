@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/object.h"
+#include "platform/core/object.h"
 
 namespace engine {
 

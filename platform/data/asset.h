@@ -4,8 +4,8 @@
 // holds Ref<T>. A file names its type: { "type": "ModuleRegistry", ...fields }.
 #include <string>
 
+#include "platform/core/object.h"
 #include "platform/reflect/type_info.h"
-#include "platform/scene/object.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Data names of the render frame's enums (mesh primitives, text anchors), so game data can say
 // "Capsule" or "UpperLeft". Include this wherever those enums are read from data.
-#include "platform/reflect/enum_names.h"
+#include "platform/core/enum_names.h"
 #include "platform/render/render_frame.h"
 
 CLOCKRUN_ENUM_NAMES(engine::PrimitiveMesh, {0, "Cube"}, {1, "Sphere"}, {2, "Cylinder"}, {3, "Capsule"},

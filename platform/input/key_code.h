@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/reflect/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace engine {
 

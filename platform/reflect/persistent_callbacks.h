@@ -17,9 +17,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/object.h"
 #include "platform/reflect/load_context.h"
 #include "platform/reflect/type_info.h"
-#include "platform/scene/object.h"
 
 namespace engine {
 

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/enum_names.h"
+#include "platform/core/object.h"
 #include "platform/math/math.h"
-#include "platform/reflect/enum_names.h"
 #include "platform/reflect/load_context.h"
 #include "platform/reflect/type_info.h"
-#include "platform/scene/object.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 // time scale is 0; the scale in force when the first pause was taken (or one set meanwhile through
 // Time::SetTimeScale) comes back when the last is released. So two menus opened over each other
 // cannot freeze the game, nor resume it behind the other's back.
-#include "platform/scene/object.h"
+#include "platform/core/object.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/scene/object.h"
+#include "platform/core/object.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 // (Awake, OnEnable, Start, FixedUpdate, trigger contacts, Update, LateUpdate, OnDisable, OnDestroy).
 #include <vector>
 
+#include "platform/core/object.h"
 #include "platform/reflect/type_info.h"
-#include "platform/scene/object.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <imgui_stdlib.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/object.h"
 #include "platform/data/object_builder.h"
-#include "platform/scene/object.h"
 
 namespace engine::sdl {
 namespace {

@@ -4,7 +4,7 @@
 // edited live through reflection. Draw it inside the presenter's ImGui frame.
 #include <string>
 
-#include "platform/scene/object.h"
+#include "platform/core/object.h"
 
 namespace engine {
 class Component;

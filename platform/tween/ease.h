@@ -1,7 +1,7 @@
 #pragma once
 // Easing functions: how a tween's progress (0..1 of its time) maps to progress of its value. The
 // families are the classic Penner equations; every ease gives exactly 0 at 0 and 1 at 1.
-#include "platform/reflect/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace engine {
 

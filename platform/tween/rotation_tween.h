@@ -3,8 +3,8 @@
 // Speed-based rotations read their duration as degrees per second.
 #include <functional>
 
+#include "platform/core/enum_names.h"
 #include "platform/math/quaternion.h"
-#include "platform/reflect/enum_names.h"
 #include "platform/tween/tween.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/scene/object.h"
+#include "platform/core/object.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/ease_curve.h"
 

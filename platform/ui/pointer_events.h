@@ -4,10 +4,10 @@
 // Handlers are found on the object under the pointer or its nearest ancestor that has one.
 #include <string_view>
 
+#include "platform/core/object.h"
 #include "platform/input/input_event.h"
 #include "platform/input/key_code.h"
 #include "platform/math/vector2.h"
-#include "platform/scene/object.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 // read this list, so what is hit is what is seen.
 #include <vector>
 
+#include "platform/core/object.h"
 #include "platform/math/math.h"
-#include "platform/scene/object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_geometry.h"
 

@@ -1,7 +1,6 @@
-#include "platform/scene/object.h"
+#include "platform/core/object.h"
 
 #include "platform/core/fault_guard.h"
-#include "platform/reflect/reflect.h"
 
 namespace engine {
 namespace {
@@ -19,21 +18,6 @@ Object::~Object() {
     liveness_->object = nullptr;
     for (detail::GuardFrame* f = detail::g_guardTop; f; f = f->outer)
         if (f->owner == this) f->owner = nullptr;
-}
-
-template <>
-const TypeInfo& TypeOf<Object>() {
-    static const TypeInfo info = [] {
-        TypeInfo t;
-        t.name = "Object";
-        t.isObject = true;
-        return t;
-    }();
-    return info;
-}
-
-const TypeInfo& Object::StaticType() {
-    return TypeOf<Object>();
 }
 
 }  // namespace engine

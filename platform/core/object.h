@@ -94,6 +94,8 @@ private:
 // How logs, scene dumps and written references name an object: "Root/Child/Leaf" for a game object
 // or a component's object, the data path for an asset loaded from a file, the name otherwise.
 std::string PathOf(const Object& object);
+// The name of an object's reflected type ("Button"), for reports made below the reflection layer.
+const std::string& TypeNameOf(const Object& object);
 
 // Downcasts a handle (empty when the object is not a U).
 template <typename U, typename T>
