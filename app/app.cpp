@@ -26,6 +26,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/data/data_root.h"
+#include "platform/engine_types/register_engine_types.h"
 #include "platform/input/screen.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/runtime/engine.h"

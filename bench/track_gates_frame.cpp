@@ -18,7 +18,7 @@
 #include "platform/core/log.h"
 #include "platform/core/static_reset.h"
 #include "platform/data/assets.h"
-#include "platform/reflect/type_registry.h"
+#include "platform/engine_types/register_engine_types.h"
 #include "platform/runtime/engine.h"
 #include "platform/settings/settings_store.h"
 

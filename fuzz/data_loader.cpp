@@ -8,7 +8,7 @@
 
 #include "platform/data/json_file.h"
 #include "platform/data/object_builder.h"
-#include "platform/reflect/type_registry.h"
+#include "platform/engine_types/register_engine_types.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene.h"
 

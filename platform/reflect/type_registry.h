@@ -21,7 +21,4 @@ public:
     static std::vector<const TypeInfo*> All();
 };
 
-// Registers the engine's own component and asset types.
-void RegisterEngineTypes();
-
 }  // namespace engine

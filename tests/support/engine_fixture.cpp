@@ -7,7 +7,7 @@
 
 #include "platform/core/static_reset.h"
 #include "platform/data/data_root.h"
-#include "platform/reflect/type_registry.h"
+#include "platform/engine_types/register_engine_types.h"
 #include "platform/settings/settings_store.h"
 
 namespace testing_support {

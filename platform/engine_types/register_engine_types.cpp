@@ -1,3 +1,5 @@
+#include "platform/engine_types/register_engine_types.h"
+
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/camera/camera_brain.h"
