@@ -5,8 +5,8 @@
 
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
+#include "platform/frame/render_frame_builder.h"
 #include "platform/graphics/mesh_renderer.h"
-#include "platform/graphics/render_frame_builder.h"
 #include "platform/graphics/text_mesh.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/scene_manager.h"

@@ -2,8 +2,8 @@
 // Advances every enabled animator in the frame's animation phase (after Update and the routines,
 // before LateUpdate), so LateUpdate code sees this frame's pose. Installed by the first animator
 // that is enabled.
-#include "platform/graphics/component_list.h"
 #include "platform/runtime/engine_system.h"
+#include "platform/scene/component_list.h"
 
 namespace engine {
 

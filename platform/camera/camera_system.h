@@ -5,8 +5,8 @@
 // call in the same frame does nothing. Installed by the first enabled virtual camera or brain.
 #include <cstdint>
 
-#include "platform/graphics/component_list.h"
 #include "platform/runtime/engine_system.h"
+#include "platform/scene/component_list.h"
 
 namespace engine {
 

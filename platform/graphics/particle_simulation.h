@@ -1,8 +1,8 @@
 #pragma once
 // Advances every enabled particle system in the frame's animation phase, with scaled time.
 // Installed by the first particle system that is enabled.
-#include "platform/graphics/component_list.h"
 #include "platform/runtime/engine_system.h"
+#include "platform/scene/component_list.h"
 
 namespace engine {
 

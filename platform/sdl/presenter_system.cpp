@@ -7,7 +7,7 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/core/app_facts.h"
 #include "platform/core/log.h"
-#include "platform/graphics/render_frame_builder.h"
+#include "platform/frame/render_frame_builder.h"
 #include "platform/input/screen.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/time.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/frame/render_frame_builder.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/light.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/particle_system.h"
-#include "platform/graphics/render_frame_builder.h"
 #include "platform/graphics/text_mesh.h"
 #include "platform/input/screen.h"
 #include "tests/support/engine_fixture.h"

@@ -1,4 +1,4 @@
-#include "platform/graphics/render_frame_builder.h"
+#include "platform/frame/render_frame_builder.h"
 
 #include "platform/camera/camera_system.h"
 #include "platform/graphics/camera.h"
