@@ -30,7 +30,7 @@
 #include "platform/input/screen.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/runtime/engine.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/runtime/scene_manager.h"
 #include "platform/settings/settings_store.h"
 #include "tools/script/script_player.h"
 

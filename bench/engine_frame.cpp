@@ -5,8 +5,8 @@
 #include "platform/core/log.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/scene_manager.h"
 #include "platform/scene/behaviour.h"
-#include "platform/scene/scene_manager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/core/static_reset.h"
 #include "platform/input/screen.h"
 #include "platform/runtime/engine.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/runtime/scene_manager.h"
 #include "platform/settings/settings_store.h"
 
 #if CLOCKRUN_HAS_PRESENTER

@@ -9,7 +9,7 @@
 #include "app/app.h"
 #include "platform/core/log.h"
 #include "platform/runtime/engine.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/runtime/scene_manager.h"
 
 #if CLOCKRUN_HAS_PRESENTER
 #include "platform/sdl/presenter_system.h"

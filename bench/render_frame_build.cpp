@@ -9,7 +9,7 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/text_mesh.h"
 #include "platform/runtime/engine.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/runtime/scene_manager.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "platform/core/log.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/scene_manager.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scene_manager.h"
 #include "platform/tween/tweens.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/input/input_injector.h"
 #include "platform/input/screen.h"
 #include "platform/runtime/engine.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/runtime/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"

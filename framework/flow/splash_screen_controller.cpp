@@ -5,7 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/runtime/scene_manager.h"
 #include "platform/text/format.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas_group.h"

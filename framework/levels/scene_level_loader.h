@@ -3,7 +3,7 @@
 // (single mode) or beside them (additive mode, where the previous level's scene is unloaded first).
 #include "framework/levels/level_loader.h"
 #include "framework/levels/scene_level_database.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/runtime/scene_manager.h"
 
 namespace Tovrin::Karrow::Common::LevelManagement {
 

@@ -5,8 +5,8 @@
 
 #include "platform/core/fault_guard.h"
 #include "platform/core/log.h"
+#include "platform/runtime/scene_manager.h"
 #include "platform/scene/behaviour.h"
-#include "platform/scene/scene_manager.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/reflect/load_context.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/runtime/scene_manager.h"
 
 namespace engine {
 namespace {

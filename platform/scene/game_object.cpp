@@ -3,10 +3,9 @@
 #include <stdexcept>
 
 #include "platform/core/fault_guard.h"
-#include "platform/data/asset.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/runtime/scene_manager.h"
 
 namespace engine {
 
@@ -116,20 +115,6 @@ Component& GameObject::AddComponent(const TypeInfo& type) {
     auto* c = static_cast<Component*>(created.release());
     Attach(std::unique_ptr<Component>(c), true);
     return *c;
-}
-
-std::string PathOf(const Object& object) {
-    const GameObject* go = dynamic_cast<const GameObject*>(&object);
-    if (const auto* c = dynamic_cast<const Component*>(&object)) go = &c->gameObject();
-    if (go) {
-        std::string path = go->name();
-        for (const Transform* t = go->transform().parent(); t; t = t->parent())
-            path = t->gameObject().name() + "/" + path;
-        return path;
-    }
-    if (const auto* asset = dynamic_cast<const Asset*>(&object); asset && !asset->assetPath().empty())
-        return asset->assetPath();
-    return object.name();
 }
 
 }  // namespace engine

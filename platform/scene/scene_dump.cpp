@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/runtime/scene_manager.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scene_manager.h"
 
 namespace engine {
 namespace {

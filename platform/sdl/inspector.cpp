@@ -5,8 +5,8 @@
 
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/scene_manager.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scene_manager.h"
 #include "platform/sdl/field_editor.h"
 
 namespace engine::sdl {

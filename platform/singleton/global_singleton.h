@@ -18,9 +18,9 @@
 #include "platform/core/static_reset.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/scene_manager.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scene_manager.h"
 
 namespace engine {
 

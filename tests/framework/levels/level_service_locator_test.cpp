@@ -4,7 +4,7 @@
 #include "framework/core/exceptions.h"
 #include "framework/levels/prefab_level_database.h"
 #include "framework/levels/scene_level_database.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/runtime/scene_manager.h"
 #include "tests/framework/levels/level_fixture.h"
 
 namespace level_testing {

@@ -1,4 +1,4 @@
-#include "platform/scene/scene_manager.h"
+#include "platform/runtime/scene_manager.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
