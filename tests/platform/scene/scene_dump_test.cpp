@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/platform/core/probes.h"
+#include "tests/platform/scene/probes.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;

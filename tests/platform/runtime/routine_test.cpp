@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/platform/core/probes.h"
+#include "tests/platform/scene/probes.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;

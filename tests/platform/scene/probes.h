@@ -1,5 +1,5 @@
 #pragma once
-// Small reflected components that record what the engine does to them, shared by the core tests.
+// Small reflected components that record what the engine does to them, shared by the scene, runtime and data tests.
 #include <string>
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "tests/platform/core/probes.h"
+#include "tests/platform/scene/probes.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 
 #include "platform/data/assets.h"
 #include "platform/reflect/load_context.h"
-#include "tests/platform/core/probes.h"
+#include "tests/platform/scene/probes.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/platform/core/probes.h"
+#include "tests/platform/scene/probes.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;
@@ -120,7 +120,7 @@ TEST_F(LifecycleTest, AnExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
 TEST_F(LifecycleTest, FixedUpdateRunsAtTheFixedStepWhateverTheFrameRate) {
     Recorder& r = GameObject::Create("go").AddComponent<Recorder>();
     Frames(60);  // one second at 60 frames per second: 50 fixed steps of 0.02 s
-    EXPECT_NEAR(r.fixedUpdates, 50, 1);
+    EXPECT_EQ(r.fixedUpdates, 50);
     Time::SetTimeScale(0);
     int before = r.fixedUpdates;
     Frames(30);
