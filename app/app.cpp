@@ -30,6 +30,7 @@
 #include "platform/input/screen.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/restart.h"
 #include "platform/runtime/scene_manager.h"
 #include "platform/settings/settings_store.h"
 #include "tools/script/script_player.h"
@@ -148,7 +149,7 @@ void RegisterAllTypes() {
     engine::TypeRegistry::Register<SandboxDemo>();
 }
 
-int Run(const Options& o, const tools::script::InputScript* script) {
+int Run(const Options& o, const tools::script::InputScript* script, int* scriptResumeLine) {
     using Clock = std::chrono::steady_clock;
     const auto wallStart = Clock::now();
 
@@ -248,8 +249,9 @@ int Run(const Options& o, const tools::script::InputScript* script) {
         if (o.levels || o.autoplay) progress.emplace(o.levels);
         if (progress) progress->PrintLines(!o.verbose);  // verbose: they come with the log
         if (o.autoplay) tools::autoplay::Autoplayer::Install(engine);
-        tools::autoplay::LevelReport* report =
-            o.report.empty() && o.reportChart.empty() ? nullptr : &tools::autoplay::LevelReport::Install(engine);
+        tools::autoplay::LevelReport* report = o.report.empty() && o.reportChart.empty()
+                                                   ? nullptr
+                                                   : &tools::autoplay::LevelReport::Install(engine);
         auto levelsDone = [&] { return progress && progress->limitReached(); };
 #else
         auto levelsDone = [] { return false; };
@@ -271,6 +273,7 @@ int Run(const Options& o, const tools::script::InputScript* script) {
             if (levelsDone()) break;
             if (o.seconds && engine::Time::timeAsDouble() >= *o.seconds - 1e-9) break;
             if (done()) break;
+            if (engine::Restart::Requested()) break;
             const auto frameStart = Clock::now();
             engine.Frame(std::chrono::duration<float>(frameStart - previous).count());
             previous = frameStart;
@@ -289,14 +292,18 @@ int Run(const Options& o, const tools::script::InputScript* script) {
         }
         simulated = engine::Time::timeAsDouble();
         captured = presentation.capture();
+        if (scriptResumeLine) *scriptResumeLine = player ? player->ResumeLine() : 0;
 #if CLOCKRUN_HAS_AUTOPLAY
         if (report && !o.report.empty() && !report->WriteCsv(o.report, &reportError)) reportFailed = true;
         if (report && !o.reportChart.empty() && !reportFailed) {
             const tools::autoplay::ChartImage chart = tools::autoplay::DrawReportChart(report->Rows());
-            if (!SavePng(o.reportChart, chart.width, chart.height, chart.rgba, &reportError)) reportFailed = true;
+            if (!SavePng(o.reportChart, chart.width, chart.height, chart.rgba, &reportError))
+                reportFailed = true;
         }
 #endif
     }  // the engine goes first: OnDisable and OnDestroy may still save settings
+    // A restart after a wipe keeps nothing the shutdown wrote.
+    if (engine::Restart::WipeSettings()) engine::Settings::Store().DeleteAll();
     engine::Settings::Store().Save();
     engine::Settings::Reset();  // closes the store while the log still exists
     if (!failure.empty()) return StartupError(failure);

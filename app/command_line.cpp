@@ -46,7 +46,7 @@ const char* Usage() {
            "  --data DIR             the game data folder (default: the source tree's data/)\n"
            "  --save-dir DIR         where the settings store lives (default $XDG_DATA_HOME/clockrun)\n"
            "  --seed N               seed of the random generator (default: the clock)\n"
-           "  --dev                  development build features (F3 frame time, F1 inspector, cheats)\n"
+           "  --dev                  development build features (F3 frame time, F1 inspector, debug menu)\n"
            "  --log-file FILE        write the whole log to FILE (default: clockrun.log in the save\n"
            "                         folder); the console shows the progress lines, warnings and errors\n"
            "  --verbose              show the whole log on the console as well\n"

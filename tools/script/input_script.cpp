@@ -111,8 +111,13 @@ ScriptCommand ParseLine(const Words& w) {
         w.Expect(1, 0, "click PATH (a hierarchy path without spaces)");
         c.kind = Kind::Click;
         c.path = w[0];
+    } else if (name == "type") {
+        if (w.arguments() == 0) throw LineError{"expected type TEXT"};
+        c.kind = Kind::Type;
+        for (size_t i = 0; i < w.arguments(); ++i) c.text += (i ? " " : "") + w[i];
     } else {
-        throw LineError{"unknown command '" + name + "' (wait, tap, hold, drag, down, move, up, key, click)"};
+        throw LineError{"unknown command '" + name +
+                        "' (wait, tap, hold, drag, down, move, up, key, click, type)"};
     }
     return c;
 }

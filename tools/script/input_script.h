@@ -12,6 +12,8 @@
 //   key NAME              press and release a key (Space, Escape, A, Alpha1, F3, LeftArrow...)
 //   click PATH            click the UI object at a hierarchy path, Canvas/TutorialMenu/StartButton,
 //                         waiting up to 5 s for it to be active
+//   type TEXT             types the rest of the line (its words one space apart) into the field that
+//                         has the focus, as a keyboard would
 //
 // Points are screen pixels from the top left, or percentages of the screen: "50% 80%".
 #include <string>
@@ -38,7 +40,7 @@ struct ScriptTime {
 };
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Hold, Drag, Down, Move, Up, Key, Click };
+    enum class Kind { Wait, Tap, Hold, Drag, Down, Move, Up, Key, Click, Type };
 
     Kind kind = Kind::Wait;
     int line = 0;  // 1-based line in the file
@@ -46,6 +48,7 @@ struct ScriptCommand {
     ScriptTime time;
     engine::KeyCode key = engine::KeyCode::None;
     std::string path;
+    std::string text;  // typed by Type
 };
 
 struct InputScript {

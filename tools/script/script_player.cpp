@@ -7,6 +7,7 @@
 #include "platform/input/input_injector.h"
 #include "platform/input/screen.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/restart.h"
 #include "platform/runtime/time.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_automation.h"
@@ -80,9 +81,20 @@ std::vector<ScriptPlayer::Step> ScriptPlayer::Expand(const std::vector<ScriptCom
                 add(S::Click);
                 add(S::Wait, {}, {2, false});
                 break;
+            case Kind::Type:
+                add(S::Type);
+                add(S::Wait, {}, {1, false});
+                break;
         }
     }
     return steps;
+}
+
+int ScriptPlayer::ResumeLine() const {
+    const std::vector<ScriptCommand>& commands = script_.commands;
+    if (failed_ || commands.empty()) return 0;
+    const size_t next = current_ ? static_cast<size_t>(current_->command - commands.data()) + 1 : 0;
+    return next < commands.size() ? commands[next].line : 0;
 }
 
 engine::Vector2 ScriptPlayer::Screen(const ScriptPoint& point) const {
@@ -95,6 +107,8 @@ bool ScriptPlayer::Elapsed(const ScriptTime& time) const {
 }
 
 void ScriptPlayer::EndOfFrame() {
+    // The game is about to start again: the rest of the script is for the new game (ResumeLine).
+    if (engine::Restart::Requested()) return;
     if (busy() && !Continue()) return;
     StartSteps();
 }
@@ -136,6 +150,9 @@ void ScriptPlayer::Start(const Step& step) {
         case S::Click:
             clicking_ = true;
             Continue();
+            break;
+        case S::Type:
+            InputInjector::Inject(engine::InputEvent::Typed(step.command->text));
             break;
     }
 }

@@ -29,11 +29,14 @@ public:
     // Every command has been played (or the script stopped on an error).
     bool finished() const { return next_ >= steps_.size() && !busy(); }
     bool failed() const { return failed_; }
+    // The line of the first command after the one being played, where a game started again by a
+    // restart goes on with the script; 0 when there is none.
+    int ResumeLine() const;
 
 private:
     // The script's commands broken into what one frame can do.
     struct Step {
-        enum class Kind { Wait, Down, Glide, Up, Key, Click };
+        enum class Kind { Wait, Down, Glide, Up, Key, Click, Type };
         Kind kind = Kind::Wait;
         const ScriptCommand* command = nullptr;
         ScriptPoint point;

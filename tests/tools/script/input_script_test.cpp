@@ -23,11 +23,12 @@ TEST(InputScript, ParsesEveryCommandWithPixelsPercentagesFramesAndSeconds) {
         "move 9 10\n"
         "up\n"
         "key Space\n"
-        "click Canvas/StartScreen/StartButton\n",
+        "click Canvas/StartScreen/StartButton\n"
+        "type clear   all  # typed words go one space apart\n",
         "run.txt");
     ASSERT_EQ(parsed.error, "");
     const auto& c = parsed.script.commands;
-    ASSERT_EQ(c.size(), 12u);
+    ASSERT_EQ(c.size(), 13u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_EQ(c[0].line, 3);
     EXPECT_EQ(c[0].time.amount, 30);
@@ -47,6 +48,8 @@ TEST(InputScript, ParsesEveryCommandWithPixelsPercentagesFramesAndSeconds) {
     EXPECT_EQ(c[10].key, engine::KeyCode::Space);
     EXPECT_EQ(c[11].path, "Canvas/StartScreen/StartButton");
     EXPECT_EQ(c[11].line, 14);
+    EXPECT_EQ(c[12].kind, Kind::Type);
+    EXPECT_EQ(c[12].text, "clear all");
 }
 
 TEST(InputScript, PointsAreFromTheTopLeftAndBecomeBottomLeftScreenPixels) {
@@ -71,6 +74,7 @@ TEST(InputScript, AMalformedLineIsAnErrorNamingTheFileAndTheLine) {
         {"hold 1 2\n", "run.txt line 1: expected hold X Y TIME"},
         {"key Hyperspace\n", "run.txt line 1: unknown key 'Hyperspace'"},
         {"click\n", "run.txt line 1: expected click PATH"},
+        {"type   # nothing\n", "run.txt line 1: expected type TEXT"},
         {"up\n", "run.txt line 1: up without a finger down"},
         {"move 1 2\n", "run.txt line 1: move without a finger down"},
         {"down 1 2\ndown 3 4\n", "run.txt line 2: down while the finger is already down"},

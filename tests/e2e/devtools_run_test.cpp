@@ -1,0 +1,87 @@
+// The developer tools from the executable, driven by scripts as a tester's fingers would: the cheat
+// menu's corner gesture, its coins and level jump, and "clear", which wipes the saves and starts the
+// game again at the splash in a fresh process, so nothing the first run held is written back.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/settings/settings_store.h"
+#include "source_paths.h"
+
+namespace {
+
+class DevToolsRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/clockrun-devtools-XXXXXX";
+        dir = mkdtemp(pattern);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    int Run(const std::string& script, const std::string& options = "") {
+        const std::string command = std::string(CLOCKRUN_BIN) + " --headless --seed 3 --script " + script +
+                                    " " + options + " --data " + CLOCKRUN_SOURCE_DATA_DIR + " --save-dir " +
+                                    dir + " --log-file " + dir + "/run.log > " + dir + "/console.txt 2>&1";
+        const int status = std::system(command.c_str());
+        console = Read(dir + "/console.txt");
+        log = Read(dir + "/run.log");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Write(const std::string& name, const std::string& text) const {
+        const std::string path = dir + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::unique_ptr<engine::SqliteSettingsStore> Store() const {
+        return engine::SqliteSettingsStore::Open(dir + "/settings.sqlite3");
+    }
+
+    std::string dir, console, log;
+};
+
+TEST_F(DevToolsRunTest, TheCheatMenuScriptOpensTheMenuGivesCoinsAndJumpsToTheThirdLevel) {
+    ASSERT_EQ(Run(std::string(CLOCKRUN_SOURCE_DATA_DIR) + "/scripts/cheat_menu.txt"), 0) << console;
+    EXPECT_NE(log.find("cheat_menu.txt: played to the end"), std::string::npos) << log;
+    const size_t opened = log.find("CheatMenu");
+    ASSERT_NE(opened, std::string::npos);
+    EXPECT_NE(log.find("PrefabLevelLoader: Loading Level3", opened), std::string::npos) << log;
+    EXPECT_GE(Store()->GetFloat("Gold", 0), 1000.0f) << "the coins given are the player's and saved";
+}
+
+TEST_F(DevToolsRunTest, ClearWipesTheSavesAndStartsTheGameAgainAtTheSplash) {
+    const std::string script = Write("clear.txt",
+                                     "wait 5s\n"
+                                     "tap 20 20\ntap 20 20\ntap 20 20\n"
+                                     "wait 10\n"
+                                     "click CheatMenu(Clone)/Coins/Give\n"
+                                     "click CheatMenu(Clone)/Command\n"
+                                     "type clear\n"
+                                     "click CheatMenu(Clone)/Send\n"
+                                     "wait 5s\n");
+    ASSERT_EQ(Run(script), 0) << console;
+    EXPECT_NE(console.find("clockrun: restarting"), std::string::npos) << console;
+    const std::string wipe = "CheatMenu: every saved key deleted; the game starts again";
+    const size_t wiped = log.find(wipe);
+    ASSERT_NE(wiped, std::string::npos) << log;
+    const size_t splash = log.find("SplashScreenController: SceneLoadBehaviour", wiped);
+    EXPECT_NE(splash, std::string::npos) << "the second process starts at the splash";
+    EXPECT_NE(log.find("PrefabLevelLoader: Loading Level1", splash), std::string::npos)
+        << "the wiped progress starts from the first level";
+    EXPECT_EQ(log.find(wipe, wiped + 1), std::string::npos)
+        << "the script goes on after the command, not from its start";
+    EXPECT_NE(log.find("clear.txt: played to the end", wiped), std::string::npos);
+    EXPECT_LT(Store()->GetFloat("Gold", 0), 1000.0f) << "the coins held in memory were not saved back";
+}
+
+}  // namespace
