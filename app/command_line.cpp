@@ -31,7 +31,7 @@ const char* Usage() {
            "  --levels N             stop after N completed levels\n"
            "  --frames N             stop after N frames\n"
            "  --seconds S            stop after S seconds of game time\n"
-           "  --script FILE          scripted input (taps, drags, holds, keys, UI clicks, waits; the\n"
+           "  --script FILE          scripted input (taps, drags, holds, keys, text, UI clicks, waits; the\n"
            "                         format is in the README, examples in data/scripts/); a headless\n"
            "                         run ends when the script has played; a bad script exits 2\n"
            "  --screenshot FILE      save a PNG of the frame given by --at-frame; needs a display (a\n"
