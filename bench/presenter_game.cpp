@@ -1,7 +1,9 @@
 // Whole frames of the game scene in a 540x960 window while the autoplayer runs the first level:
 // the engine's frame, building the render frame and the UI, drawing with Mesa's software rasteriser
 // and presenting. Reports frames per second and the presenter's share (render_ms: building and
-// submitting the frame) beside the rest of the frame (main_ms). Needs a display:
+// submitting the frame) beside the rest of the frame (main_ms). The plain/0 run has the scene's
+// look and motion taken away (the props beside the track, the figure's animator, particles, the
+// progress bar and the UI's motion), so the two runs side by side show what they cost. Needs a display:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" bench_presenter_game
 #include <benchmark/benchmark.h>
 
@@ -10,12 +12,17 @@
 
 #include "app/app.h"
 #include "framework/core/module_registry.h"
+#include "game/feel/level_progress_bar.h"
+#include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/static_reset.h"
+#include "platform/graphics/particle_system.h"
 #include "platform/input/screen.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/scene_manager.h"
+#include "platform/scene/transform.h"
 #include "platform/settings/settings_store.h"
+#include "platform/ui/ui_motion.h"
 
 #if CLOCKRUN_HAS_PRESENTER
 #include "platform/sdl/presenter_system.h"
@@ -23,6 +30,29 @@
 #include "tools/autoplay/autoplayer.h"
 
 namespace {
+
+template <typename T>
+void DisableAll(const engine::Engine& e) {
+    for (T* component : e.FindObjectsOfType<T>(true)) component->SetEnabled(false);
+}
+
+// What the scene looks like without the decoration and motion that only make it feel alive.
+void StripLookAndMotion(const engine::Engine& e) {
+    for (engine::Transform* t : e.FindObjectsOfType<engine::Transform>(true)) {
+        const std::string& name = t->gameObject().name();
+        if (name == "Props" || name == "TreeLeft" || name == "TreeRight" || name == "Rock")
+            t->gameObject().SetActive(false);
+    }
+    for (auto* particles : e.FindObjectsOfType<engine::ParticleSystem>(true)) particles->Stop(true, true);
+    for (auto* bar : e.FindObjectsOfType<Tovrin::Game::LevelProgressBar>(true))
+        bar->gameObject().SetActive(false);
+    DisableAll<engine::Animator>(e);
+    DisableAll<engine::ParticleSystem>(e);
+    DisableAll<engine::UiPulse>(e);
+    DisableAll<engine::UiSway>(e);
+    DisableAll<engine::UiTick>(e);
+    DisableAll<engine::UiPopIn>(e);
+}
 
 void BM_GameFrame(benchmark::State& state) {
     engine::Log::SetConsole(false);
@@ -52,6 +82,7 @@ void BM_GameFrame(benchmark::State& state) {
     options.audio = false;
     auto& system = e.AddSystem(std::make_unique<engine::sdl::PresenterSystem>(std::move(presenter), options));
     e.RunFrames(120);  // the start screen, the start tap, shader compiles and texture uploads
+    if (state.range(0) == 0) StripLookAndMotion(e);
 
     double renderMs = 0, frameMs = 0;
     for (auto _ : state) {
@@ -69,7 +100,13 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["main_ms"] = (frameMs - renderMs) / n;
     state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_GameFrame)
+    ->ArgName("feel")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 
 }  // namespace
 #endif
