@@ -155,7 +155,10 @@ void EndingClockManagerScript::ClockDone() {
         engine::Tweens::PunchScale(*FullClock, {0.1f, 0.1f, 0.1f}, 0.3f, 10, 1);
         engine::Tweens::LocalRotate(*FullClock, {0, 360, 0}, 0.5f, engine::RotateMode::LocalAxisAdd);
     }
-    ClockLevel::Write(ClockLevel::Read() + 1);
+    const int level = ClockLevel::Read() + 1;
+    ClockLevel::Write(level);
+    engine::Log::Info(kLogPrefix + std::string("the top mark is reached; ") + ClockLevel::kKey + " is now " +
+                      std::to_string(level));
     ClockTxtCheck();
     CheckClockVisual();
     if (engine::Collider* hand = HandCollider()) hand->SetEnabled(false);

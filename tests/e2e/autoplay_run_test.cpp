@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,14 @@ protected:
         }
         return gold;
     }
+    // The coins the bot spent on upgrades, from its "Autoplayer: buying upgrade N for PRICE" lines.
+    int Spent() const {
+        int spent = 0;
+        const std::string buying = "Autoplayer: buying upgrade ";
+        for (size_t at = logText.find(buying); at != std::string::npos; at = logText.find(buying, at + 1))
+            spent += std::stoi(logText.substr(logText.find(" for ", at) + 5));
+        return spent;
+    }
     size_t Count(const std::string& text) const {
         size_t n = 0;
         for (size_t at = logText.find(text); at != std::string::npos; at = logText.find(text, at + 1)) ++n;
@@ -93,6 +102,32 @@ TEST_F(AutoplayRunTest, TheFirstRunCompletesLevelOneAndTheNextResumesAtLevelTwo)
     EXPECT_NE(console.find("LevelProgress: level 2 succeeded"), std::string::npos) << console;
     EXPECT_EQ(Stored(Keys::LastSuccessfulLevelIndex), 1);
     EXPECT_EQ(Stored(Keys::LastSuccessfulVirtualLevelIndex), 1);
+}
+
+TEST_F(AutoplayRunTest, TwoLevelsWaitOutTheirCountdownsAndTheStoreKeepsTheCoinsAndTheClockLevel) {
+    ASSERT_EQ(Run("two", "--levels 2 --seed 1"), 0) << console;
+    const std::vector<int> gold = GoldPerLevel();
+    ASSERT_EQ(gold.size(), 2u) << console;
+    for (int earned : gold)
+        EXPECT_GT(earned, 50) << "the targets and marks paid nothing beyond the finish line";
+    EXPECT_EQ(Count("EventBus<GameFinishEvent>: Emitting"), 2u) << "one finish per level";
+    // Each level counts once its countdown is over, not at its finish line.
+    const size_t crossed = logText.find("EventBus<FinishLineCrossedEvent>"),
+                 finished = logText.find("EventBus<GameFinishEvent>"),
+                 counted = logText.find("LevelProgress: level 1 succeeded");
+    ASSERT_NE(counted, std::string::npos);
+    EXPECT_LT(crossed, finished);
+    EXPECT_LT(finished, counted);
+    // What the levels earned, less what the bot spent, is in the store (bullets in flight and a hand
+    // still climbing to a mark when a countdown ends may add to it).
+    EXPECT_GE(StoredFloat("Gold"), 100 + gold[0] + gold[1] - Spent());
+
+    // The clock level rises once per top mark reached and survives the restart of the game.
+    const size_t topMarks = Count("the top mark is reached");
+    EXPECT_EQ(std::max(Stored("Clock_Level"), 0), static_cast<int>(topMarks));
+    ASSERT_EQ(Run("three", "--levels 1 --seed 2"), 0) << console;
+    EXPECT_EQ(std::max(Stored("Clock_Level"), 0),
+              static_cast<int>(topMarks + Count("the top mark is reached")));
 }
 
 // Every PinScript's power in the dump under objects active in the hierarchy, in tree order.
