@@ -1,7 +1,9 @@
-// clockrun_png_check FILE [WIDTHxHEIGHT [X,Y,W,H #RRGGBB]]: checks that a screenshot is a real
-// picture: the expected size, many colours with none taking over, and a button's colour filling
-// the button's rect (pixels from the top left). Without a rect it checks the render check frame's
-// start button. Prints what is wrong and exits 1 otherwise.
+// clockrun_png_check FILE [WIDTHxHEIGHT [X,Y,W,H #RRGGBB [SHARE]]]: checks that a screenshot is a
+// real picture: the expected size, many colours with none taking over, and a colour covering at
+// least SHARE (default 0.6: a button filling its rect) of a rect (pixels from the top left). A
+// small share finds a thing that may stand anywhere in the rect, such as a pop-up target in a row.
+// Without a rect it checks the render check frame's start button. Prints what is wrong and exits 1
+// otherwise.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -26,7 +28,7 @@ bool Near(const unsigned char* pixel, const engine::Color& color, int tolerance)
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: clockrun_png_check FILE [WIDTHxHEIGHT [X,Y,W,H #RRGGBB]]\n");
+        std::fprintf(stderr, "usage: clockrun_png_check FILE [WIDTHxHEIGHT [X,Y,W,H #RRGGBB [SHARE]]]\n");
         return 2;
     }
     int expectedWidth = 540, expectedHeight = 960;
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     }
     std::optional<engine::Rect> buttonRect;
     engine::Color buttonColor = engine::sdl::kCheckButtonColor;
+    double minShare = 0.6;
     if (argc > 4) {
         float x = 0, y = 0, w = 0, h = 0;
         unsigned rgb = 0;
@@ -45,6 +48,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         buttonRect = engine::Rect{x, y, w, h};
+        if (argc > 5 && (std::sscanf(argv[5], "%lf", &minShare) != 1 || !(minShare > 0 && minShare <= 1))) {
+            std::fprintf(stderr, "bad share %s (a number above 0, at most 1)\n", argv[5]);
+            return 2;
+        }
         buttonColor = {static_cast<float>(rgb >> 16) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
                        static_cast<float>(rgb & 0xFF) / 255.0f, 1};
     }
@@ -91,8 +98,9 @@ int main(int argc, char** argv) {
         }
     }
     const double share = inside > 0 ? static_cast<double>(matching) / inside : 0;
-    std::printf("button rect: %.1f%% of %d pixels are the button's colour\n", share * 100, inside);
-    if (share < 0.6) fail("the button's colour is missing where the button should be");
+    std::printf("rect: %.1f%% of %d pixels are the expected colour (at least %.1f%% wanted)\n", share * 100,
+                inside, minShare * 100);
+    if (share < minShare) fail("the expected colour is missing where it should be");
 
     stbi_image_free(pixels);
     if (failures == 0) std::printf("PASS\n");
