@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "game/back_and_forth_movement.h"
-#include "game/ending_state.h"
+#include "game/ending/ending_clock_manager_script.h"
 #include "game/finish_line.h"
 #include "game/gates/filling_gate.h"
 #include "game/gates/level_door.h"
@@ -25,8 +25,6 @@
 #include "platform/data/data_root.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/collider.h"
-#include "platform/reflect/type_info.h"
-#include "platform/reflect/type_registry.h"
 #include "platform/scene/transform.h"
 
 namespace tools::levelcheck {
@@ -40,9 +38,6 @@ using RunnerController = Tovrin::Common::Input::Demo::Drag::RunnerController;
 // Pieces closer than this are taken as touching, not overlapping (two half-track gates side by side
 // share their edge).
 constexpr float kTouch = 0.05f;
-// The big clock of the ending; a build without it marks the ending by the finish line's state.
-constexpr const char* kBigClockType = "EndingClockManagerScript";
-
 std::string Printf(const char* format, auto... args) {
     char text[256];
     std::snprintf(text, sizeof text, format, args...);
@@ -173,20 +168,25 @@ void CheckFinishReachable(const GameObject& level, const Run& run, LevelCheck& o
     }
 }
 
-void CheckBigClock(const GameObject& level, const Run& run, LevelCheck& out) {
-    if (const engine::TypeInfo* bigClock = engine::TypeRegistry::Find(kBigClockType)) {
-        bool found = false;
-        ForEachObject(level, [&](const GameObject& o) {
-            for (const auto& c : o.components())
-                if (c->GetType().IsA(*bigClock) && o.transform().position().z >= run.finishZ - kTouch)
-                    found = true;
-        });
-        if (!found) out.failures.push_back("big clock: no big clock behind the finish line");
-        return;
+// The object and its parents up to the level's root are active: its components will run.
+bool ActiveInLevel(const GameObject& o, const GameObject& level) {
+    for (const engine::Transform* t = &o.transform(); t; t = t->parent()) {
+        if (!t->gameObject().activeSelf()) return false;
+        if (&t->gameObject() == &level) break;
     }
-    // Until the ending brings its clock, the finish line's own ending state marks where it goes.
-    if (!run.finish->gameObject().GetComponentInChildren<game::EndingState>(true))
-        out.failures.push_back("big clock: no ending behind the finish line");
+    return true;
+}
+
+// The ending's countdown is what ends the run, so an inactive or disabled clock counts as none.
+void CheckBigClock(const GameObject& level, const Run& run, LevelCheck& out) {
+    bool found = false;
+    ForEachObject(level, [&](const GameObject& o) {
+        const auto* clock = o.GetComponent<game::EndingClockManagerScript>();
+        if (clock && clock->enabled() && ActiveInLevel(o, level) &&
+            o.transform().position().z >= run.finishZ - kTouch)
+            found = true;
+    });
+    if (!found) out.failures.push_back("big clock: no active big clock behind the finish line");
 }
 
 void CheckGunRange(const GameObject& level, const Run& run, LevelCheck& out) {

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/reflect/type_registry.h"
 #include "tests/game/game_fixture.h"
 #include "tools/levelcheck/level_checker.h"
 
@@ -22,7 +21,9 @@ struct Layout {
         { "type": "UpgradeGate" } ] })";      // children of "Gates"
     float trackEnd = 110;                     // where the runway ends
     float finishZ = 100;
-    bool ending = true;                       // what stands behind the finish line
+    // What stands behind the finish line (children of the finish).
+    std::string ending = R"({ "name": "BigClock", "position": [0, 0, 12], "components": [
+        { "type": "EndingClockManagerScript" } ] })";
 };
 
 std::string Obstacle(float x, float z, float width = 2) {
@@ -32,12 +33,6 @@ std::string Obstacle(float x, float z, float width = 2) {
 }
 
 std::string LevelJson(const Layout& l) {
-    // The big clock once the game has one; until then the finish line's ending state marks it.
-    const std::string ending =
-        !l.ending ? ""
-        : engine::TypeRegistry::Find("EndingClockManagerScript")
-            ? R"({ "name": "BigClock", "position": [0, 0, 12], "components": [ { "type": "EndingClockManagerScript" } ] })"
-            : R"({ "name": "Ending", "components": [ { "type": "EndingState" } ] })";
     const float half = 0.5f * (l.trackEnd + 10);
     return R"({ "root": { "name": "Fixture", "children": [
       { "name": "Runner", "components": [ { "type": "RunnerController" }, { "type": "MoveForward", "moveSpeed": 5 },
@@ -50,7 +45,7 @@ std::string LevelJson(const Layout& l) {
       { "name": "Gates", "children": [ )" + l.gates + R"( ] },
       { "name": "Finish", "position": [0, 0, )" + std::to_string(l.finishZ) + R"(], "components": [
           { "type": "BoxCollider", "isTrigger": true, "center": [0, 1.5, 0], "size": [10, 3, 1] },
-          { "type": "FinishLine" } ], "children": [ )" + ending + R"( ] } ] } })";
+          { "type": "FinishLine" } ], "children": [ )" + l.ending + R"( ] } ] } })";
 }
 
 class LevelCheckerTest : public game_tests::GameTest {
@@ -82,10 +77,12 @@ TEST_F(LevelCheckerTest, EachBrokenLevelFailsTheCheckMadeForIt) {
         Layout layout;
         const char* failedChecks;
     };
-    Layout gap, wall, noClock, wide, high, late, overlap, longRun;
+    Layout gap, wall, noClock, asleepClock, wide, high, late, overlap, longRun;
     gap.trackEnd = 60;
     wall.pieces = Obstacle(-3.5f, 50, 3) + "," + Obstacle(0, 50, 3) + "," + Obstacle(3.5f, 50.3f, 3);  // gaps of 0.5
-    noClock.ending = false;
+    noClock.ending = "";
+    asleepClock.ending = R"({ "name": "BigClock", "position": [0, 0, 12], "active": false, "components": [
+        { "type": "EndingClockManagerScript" } ] })";
     wide.gates = R"({ "name": "Gate", "position": [8.5, 0, 40], "components": [
         { "type": "BoxCollider", "isTrigger": true, "center": [0, 1.5, 0], "size": [5, 3, 0.5] }, { "type": "UpgradeGate" } ] })";
     high.gates = R"({ "name": "Gate", "position": [2.5, 3, 40], "components": [
@@ -100,6 +97,7 @@ TEST_F(LevelCheckerTest, EachBrokenLevelFailsTheCheckMadeForIt) {
         {"the runway stops short of the finish", gap, "finish reachable"},
         {"a row of blocks closes every lane", wall, "finish reachable"},
         {"nothing stands behind the finish", noClock, "big clock"},
+        {"the big clock behind the finish is inactive", asleepClock, "big clock"},
         {"a gate beside the lanes", wide, "gun range"},
         {"a gate above the bullets", high, "gun range"},
         {"a gate past the finish", late, "gun range"},
