@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "framework/core/ad_events.h"
 #include "framework/core/event_bus.h"
@@ -250,17 +251,26 @@ void InterstitialDisplayManager::ShowInterstitialLevelBased() {
     const bool isLevelReady = IsLevelReady();
     const bool isTimerReady = IsTimerReady(engine::Time::realtimeSinceStartup());
     if (isLevelReady && isTimerReady) {
-        if (ShowIfLoaded()) {
+        std::string notShownBecause;
+        if (ShowIfLoaded(&notShownBecause)) {
             _answeringCompletion = true;  // the display, or its failure, answers
             return;
         }
-        EmitWillNotShow();
+        EmitWillNotShow(notShownBecause);
         return;
     }
     Log("LOCKED on  ShowInterstitial");
     ReportNotShown(&isLevelReady, isTimerReady);
     // The bridge loads the next level inside this emission.
-    EmitWillNotShow();
+    EmitWillNotShow(ClosedLocks(isLevelReady, isTimerReady));
+}
+
+std::string InterstitialDisplayManager::ClosedLocks(bool isLevelReady, bool isTimerReady) const {
+    // A closed time-spent lock closes the other two with it: it is the one that holds.
+    if (_isIntLocked) return "the time-spent lock (" + std::to_string(_intRemainingTime.load()) + " s to go)";
+    if (!isLevelReady && !isTimerReady) return "the level and timer locks";
+    if (!isLevelReady) return "the level lock";
+    return "the timer lock (" + std::to_string(_timeToNextInterstitialAfterAddition) + " s to go)";
 }
 
 void InterstitialDisplayManager::ShowInterstitialIncremental() {
@@ -275,11 +285,13 @@ void InterstitialDisplayManager::ShowInterstitialIncremental() {
     ReportNotShown(nullptr, isTimerReady);
 }
 
-bool InterstitialDisplayManager::ShowIfLoaded() {
+bool InterstitialDisplayManager::ShowIfLoaded(std::string* notShownBecause) {
     PublisherSdk& sdk = PublisherSdk::Instance();
     const bool allowed = CanShowInterstitial();
     if (!allowed) Log("Interstitials are switched off for this level");
     const bool loaded = allowed && sdk.Mediation().IsInterstitialReady(_interstitialAdUnit);
+    if (!loaded && notShownBecause)
+        *notShownBecause = allowed ? "no interstitial loaded" : "interstitials switched off for this level";
     if (loaded) sdk.Mediation().ShowInterstitial(_interstitialAdUnit);
     Log(std::string("IS AD READY: ") + TrueFalse(_isInterstitialReady));
     Log("ShowInterstitial called");
@@ -306,7 +318,8 @@ void InterstitialDisplayManager::ReportNotShown(const bool* isLevelReady, bool i
                                                            params);
 }
 
-void InterstitialDisplayManager::EmitWillNotShow() {
+void InterstitialDisplayManager::EmitWillNotShow(std::string reason) {
+    _willNotShowReason = std::move(reason);
     Karrow::Common::EventBus<InterWillNotShowEvent>::Emit(this, {});
 }
 
@@ -370,7 +383,7 @@ void InterstitialDisplayManager::OnInterstitialDisplayFailed(const AdInfo&, cons
     if (error.code != engine::publisher::ad_error::kAlreadyShowing) RequestInterstitial();
     if (!_answeringCompletion) return;
     _answeringCompletion = false;
-    EmitWillNotShow();
+    EmitWillNotShow("the display failed");
 }
 
 void InterstitialDisplayManager::OnInterstitialClickedEvent(const AdInfo&) {

@@ -52,6 +52,9 @@ public:
     bool IsStarted() const { return started_; }
     // Incremental mode: an interstitial waits for the next level boundary.
     bool IsIncrementalShowDue() const { return _incrementalShowDue; }
+    // Why the last InterWillNotShowEvent was emitted, in a few words ("the level lock", "no
+    // interstitial loaded", ...); empty before the first. A balance report says it beside each level.
+    const std::string& WillNotShowReason() const { return _willNotShowReason; }
 
     // Mediation callbacks.
     void OnInterstitialLoaded(const engine::publisher::AdInfo& info);
@@ -96,9 +99,11 @@ private:
     // Reports "InterstitialEvent_NotShowCalled"; "is_level_ready" only when the level lock was asked.
     void ReportNotShown(const bool* isLevelReady, bool isTimerReady);
     // Shows the loaded interstitial if there is one, logs and reports the attempt; answers whether
-    // one was loaded.
-    bool ShowIfLoaded();
-    void EmitWillNotShow();
+    // one was loaded (and if not, why not).
+    bool ShowIfLoaded(std::string* notShownBecause = nullptr);
+    void EmitWillNotShow(std::string reason);
+    // The closed locks in a few words (at least one is closed).
+    std::string ClosedLocks(bool isLevelReady, bool isTimerReady) const;
     // The level boundaries of incremental mode.
     void OnLevelStarted();
     void ShowDueIncremental();
@@ -132,6 +137,7 @@ private:
     bool _incrementalShowDue = false;
     // A level-based show is waiting for its display; a failed display answers the completion.
     bool _answeringCompletion = false;
+    std::string _willNotShowReason;
 };
 
 }  // namespace Tovrin::Ops

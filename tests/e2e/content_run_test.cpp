@@ -102,7 +102,8 @@ TEST_F(ContentRunTest, TheReportHasOneRowPerLevelPlayedAndItsChart) {
     }
     // A new player's 100 coins buy a first stage on the first start screen.
     EXPECT_FALSE(rows[0][kBought].empty());
-    EXPECT_EQ(rows[0][kInter].rfind("skipped", 0), 0u) << "the pacing's locks hold after the first level";
+    EXPECT_EQ(rows[0][kInter].rfind("skipped: the time-spent lock (", 0), 0u)
+        << "a new player has not played long enough for one: " << rows[0][kInter];
     EXPECT_EQ(rows[1][kInter], "none") << "the run ended before a next level";
 
     EXPECT_EQ(Run("unwritable", "--levels 1 --report " + dir + "/two.out/report.csv"), 1);
@@ -134,6 +135,10 @@ TEST_F(ContentRunTest, FifteenLevelsOfTheWholeLoopAndASecondRunThatContinues) {
     for (const auto& r : rows) {
         shown += r[kInter] == "shown";
         skipped += r[kInter].rfind("skipped", 0) == 0;
+        if (r[kInter].rfind("skipped", 0) == 0) {
+            EXPECT_TRUE(r[kInter] == "skipped: the level lock" || r[kInter] == "skipped: no interstitial loaded")
+                << r[kName] << ": " << r[kInter] << " (only the level lock is set)";
+        }
         bought += !r[kBought].empty();
         earned += std::stoi(r[kEarned]);
         EXPECT_EQ(r[kHits], "0") << r[kName] << ": the bot takes no run-ins";

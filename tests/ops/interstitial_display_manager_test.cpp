@@ -59,6 +59,9 @@ TEST_F(InterstitialPacingTest, DefaultLevelLockShowsAtLevelsTwoAndFour) {
         ASSERT_TRUE(RunUntil([&] { return loader->nextLevelLoads == level + 1; }, 0.5));
         EXPECT_EQ(Displays() - displaysBefore, expectShown[level] ? 1 : 0);
         EXPECT_EQ(willNotShow.count - notShownBefore, expectShown[level] ? 0 : 1);
+        if (!expectShown[level]) {
+            EXPECT_EQ(InterstitialDisplayManager::TryInstance()->WillNotShowReason(), "the level lock");
+        }
         ASSERT_TRUE(RunUntil(adReady));
     }
     EXPECT_EQ(loader->nextLevelLoads, 5);
@@ -116,12 +119,14 @@ TEST_F(InterstitialPacingTest, CompletionInsideTheIntervalWillNotShowAndAfterItI
     EXPECT_TRUE(Logged(LogLevel::Info, Pacing("TimerLock: Still in the interval: 10")));
     EXPECT_EQ(CountLogged(LogLevel::Info, Pacing("LOCKED on  ShowInterstitial")), 1);
     EXPECT_EQ(willNotShow.count, 1);
+    EXPECT_EQ(pacing.WillNotShowReason(), "the timer lock (10 s to go)");
 
     SetRealTime(131);
     Complete(6);
     EXPECT_TRUE(Logged(LogLevel::Info, Pacing("TimerLock: UNLOCKED")));
     EXPECT_EQ(CountLogged(LogLevel::Info, Pacing("ShowInterstitial called")), 1);
     EXPECT_EQ(willNotShow.count, 2);  // open, but nothing loaded
+    EXPECT_EQ(pacing.WillNotShowReason(), "no interstitial loaded");
 }
 
 // ---- the level lock ------------------------------------------------------------------------
@@ -193,10 +198,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeSpentLockTest,
                                          TimeSpentCase{1500000, -300, 0}));
 
 TEST_F(InterstitialPacingTest, ClosedTimeSpentLockSilencesBothLocksAndWillNotShow) {
-    StartPacing();  // a fresh player: 1200 s to go
+    InterstitialDisplayManager& pacing = StartPacing();  // a fresh player: 1200 s to go
     SetRealTime(3);
     engine::Log::ClearCaptured();
     Complete(4);
+    EXPECT_EQ(pacing.WillNotShowReason(),
+              "the time-spent lock (" + std::to_string(pacing.IntRemainingTime()) + " s to go)");
 
     ASSERT_EQ(engine::Log::Captured().size(), 1u);
     EXPECT_EQ(engine::Log::Captured()[0].message, Pacing("LOCKED on  ShowInterstitial"));
@@ -311,6 +318,7 @@ TEST_F(InterstitialPacingTest, AFailedDisplayStillAnswersTheCompletion) {
     PlayLevel();
     EXPECT_EQ(willNotShow.count, 0) << "the show was asked for";
     ASSERT_TRUE(RunUntil([this] { return willNotShow.count == 1; }, 0.1));
+    EXPECT_EQ(InterstitialDisplayManager::TryInstance()->WillNotShowReason(), "the display failed");
     EXPECT_EQ(loader->nextLevelLoads, 1);
     EXPECT_TRUE(Logged(LogLevel::Info,
                        Pacing("Interstitial failed to display (-4: The interstitial failed to display)")));

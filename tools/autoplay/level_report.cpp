@@ -18,6 +18,7 @@
 #include "upgrades/upgrade_manager.h"
 #include "upgrades/upgrade_resource.h"
 #if CLOCKRUN_AUTOPLAY_HAS_OPS
+#include "ops/interstitial_display_manager.h"
 #include "platform/publisher/publisher_sdk.h"
 #endif
 
@@ -63,6 +64,8 @@ std::map<std::string, int> LevelReport::Stages() const {
 void LevelReport::OnLoadStarted(engine::Object*, const events::LevelLoadStartedEvent&) {
     // An interstitial's display is what loads the next level behind it.
     if (open_ && AdOnScreen()) open_->interstitial = "shown";
+    // A next level that neither an ad nor the pacing's refusal loaded: the pacing did not answer.
+    if (open_ && open_->interstitial == "none") open_->interstitial = "skipped: " + PacingSilence();
     Finish();
 }
 
@@ -93,7 +96,7 @@ void LevelReport::OnResourceChange(engine::Object*, const upgrades::ResourceChan
 }
 
 void LevelReport::OnInterWillNotShow(engine::Object*, const InterWillNotShowEvent&) {
-    if (open_ && open_->interstitial == "none") open_->interstitial = "skipped: the pacing did not allow one";
+    if (open_ && open_->interstitial == "none") open_->interstitial = "skipped: " + WillNotShowReason();
 }
 
 void LevelReport::OnCompleted(engine::Object*, const events::LevelCompletedEvent& e) {
@@ -122,6 +125,25 @@ void LevelReport::OnCompleted(engine::Object*, const events::LevelCompletedEvent
         for (auto* clock : level_->GetComponentsInChildren<game::CollectiableClockScript>(true))
             row.clocksCompleted += clock->IsCompleted();
     open_ = row;
+}
+
+std::string LevelReport::WillNotShowReason() {
+#if CLOCKRUN_AUTOPLAY_HAS_OPS
+    const auto* pacing = Tovrin::Ops::InterstitialDisplayManager::TryInstance();
+    if (pacing && !pacing->WillNotShowReason().empty()) return pacing->WillNotShowReason();
+#endif
+    return "the pacing did not allow one";
+}
+
+std::string LevelReport::PacingSilence() {
+#if CLOCKRUN_AUTOPLAY_HAS_OPS
+    const auto* pacing = Tovrin::Ops::InterstitialDisplayManager::TryInstance();
+    if (pacing && pacing->IsStarted())
+        return pacing->InterShowLogic() == Tovrin::Ops::InterstitialDisplayManager::INCREMENTAL
+                   ? "the pacing decides on its own clock"
+                   : "the next level was loaded without the pacing";
+#endif
+    return "the pacing is not running";
 }
 
 bool LevelReport::AdOnScreen() {

@@ -4,8 +4,8 @@
 // index + 1), name, virtual index, seconds (start button to completion), coins earned (every
 // "Gold" paid during the level) and held (at the row's end), upgrades bought on its start screen
 // ("id:stage" each, by upgrade ID), gun level, hands, pin powers at the finish, doors levelled,
-// clocks completed, hits taken (run-ins), and the interstitial after it ("shown", "skipped: not
-// allowed by the pacing", or "none" when the run ended first).
+// clocks completed, hits taken (run-ins), and the interstitial after it ("shown", "skipped: " and
+// why, as the pacing gave it, or "none" when the run ended first).
 #include <map>
 #include <optional>
 #include <string>
@@ -66,6 +66,9 @@ public:
 private:
     std::map<std::string, int> Stages() const;
     static bool AdOnScreen();
+    // Why the pacing refused the level its interstitial; and why a level got no answer from it.
+    static std::string WillNotShowReason();
+    static std::string PacingSilence();
     void Finish();  // completes the open row from the level as it stands
 
     std::vector<LevelRow> rows_;
