@@ -100,6 +100,26 @@ TEST_F(ContentRunTest, TheReportHasOneRowPerLevelPlayedAndItsChart) {
         EXPECT_GT(std::stoi(r[kClocks]), 0) << "and shoots clocks open";
         EXPECT_EQ(r[kHits], "0");
     }
+    // Each level's progress line says what its row says.
+    const std::regex progress(
+        "LevelProgress: level ([0-9]+) succeeded in [0-9.]+ s, ([0-9]+) Gold earned, gun level ([0-9]+), ([0-9]+) "
+        "hands \\(level index ([0-9]+), [0-9]+ completed\\)\n");
+    int lines = 0;
+    for (auto it = std::sregex_iterator(console.begin(), console.end(), progress); it != std::sregex_iterator();
+         ++it, ++lines) {
+        ASSERT_LT(lines, 2);
+        const auto& m = *it;
+        const auto& r = rows[lines];
+        EXPECT_EQ(m[1], std::to_string(lines + 1));
+        // The line is written as the countdown ends; the row closes when the next level loads, and
+        // a bullet already in the air or the big clock's hand still turning may pay between the two.
+        EXPECT_GT(std::stoi(m[2]), 50);
+        EXPECT_LE(std::stoi(m[2]), std::stoi(r[kEarned]));
+        EXPECT_EQ(m[3], r[kGun]);
+        EXPECT_EQ(m[4], r[kHands]);
+        EXPECT_EQ(std::stoi(m[5]) + 1, std::stoi(r[kLevel]));
+    }
+    EXPECT_EQ(lines, 2) << console;
     // A new player's 100 coins buy a first stage on the first start screen.
     EXPECT_FALSE(rows[0][kBought].empty());
     EXPECT_EQ(rows[0][kInter].rfind("skipped: the time-spent lock (", 0), 0u)

@@ -5,6 +5,7 @@
 #include "framework/core/event_bus.h"
 #include "platform/core/log.h"
 #include "platform/runtime/time.h"
+#include "tools/autoplay/gun_reading.h"
 
 namespace tools::autoplay {
 
@@ -45,7 +46,9 @@ void LevelProgress::OnResourceChange(engine::Object*, const ResourceChangeEvent&
 }
 
 void LevelProgress::OnLevelCompleted(engine::Object*, const events::LevelCompletedEvent& e) {
-    pending_ = Completion{e.VirtualLevelIndex(), e.IsSuccess(), e.LevelIndex()};
+    // The gun at the finish line, before the ending's countdown has it shoot on.
+    const GunReading gun = ReadGun();
+    pending_ = Completion{e.VirtualLevelIndex(), e.IsSuccess(), e.LevelIndex(), gun.level, gun.hands};
 }
 
 void LevelProgress::OnGameFinish(engine::Object*, const Tovrin::Game::GameFinishEvent&) {
@@ -56,11 +59,12 @@ void LevelProgress::OnGameFinish(engine::Object*, const Tovrin::Game::GameFinish
     succeeded_ += done.success;
     // A level completed without its start button (a developer shortcut) counts from its load.
     const double played = engine::Time::timeAsDouble() - levelStartedAt_.value_or(levelLoadedAt_);
-    char line[192];
+    char line[224];
     std::snprintf(line, sizeof line,
-                  "LevelProgress: level %d %s in %.2f s, %d Gold earned (level index %d, %d completed)",
+                  "LevelProgress: level %d %s in %.2f s, %d Gold earned, gun level %d, %d hands (level index "
+                  "%d, %d completed)",
                   done.virtualIndex + 1, done.success ? "succeeded" : "failed", played,
-                  static_cast<int>(coins_ + 1e-6), done.levelIndex, completed_);
+                  static_cast<int>(coins_ + 1e-6), done.gunLevel, done.hands, done.levelIndex, completed_);
     lines_.emplace_back(line);
     engine::Log::Info(line);
     if (print_) {

@@ -1,6 +1,7 @@
 #pragma once
 // Follows the level cycle on the event bus and reports each finished level in one line: its number,
-// the time from the start button to the end of its ending, the outcome and the coins it paid. A
+// the time from the start button to the end of its ending, the outcome, the coins it paid and the
+// gun's level and hands at the finish line. A
 // level counts once its ending is over (GameFinishEvent after its completion), so a run that stops
 // after the N-th (--levels N) has waited out the N-th countdown and kept its coins.
 #include <optional>
@@ -46,11 +47,14 @@ private:
     int succeeded_ = 0;
     double levelLoadedAt_ = 0;
     std::optional<double> levelStartedAt_;
-    // The level's completion waiting for its ending: virtual index, success, level index.
+    // The level's completion waiting for its ending: virtual index, success, level index, and the
+    // gun's level and hands at the finish line.
     struct Completion {
         int virtualIndex;
         bool success;
         int levelIndex;
+        int gunLevel;
+        int hands;
     };
     std::optional<Completion> pending_;
     double coins_ = 0;  // "Gold" paid since the level loaded

@@ -8,14 +8,12 @@
 #include "framework/levels/prefab_level_database.h"
 #include "framework/levels/prefab_level_loader.h"
 #include "game/gates/level_door.h"
-#include "game/gun/minute_script.h"
-#include "game/gun/pin_manager.h"
-#include "game/gun/pin_script.h"
 #include "game/obstacle.h"
 #include "game/track/collectiable_clock_script.h"
 #include "platform/runtime/time.h"
 #include "platform/settings/settings_store.h"
 #include "upgrades/upgrade_manager.h"
+#include "tools/autoplay/gun_reading.h"
 #include "upgrades/upgrade_resource.h"
 #if CLOCKRUN_AUTOPLAY_HAS_OPS
 #include "ops/interstitial_display_manager.h"
@@ -112,12 +110,10 @@ void LevelReport::OnCompleted(engine::Object*, const events::LevelCompletedEvent
         if (before == stagesAtLoad_.end() || before->second != stage)
             row.upgradesBought += (row.upgradesBought.empty() ? "" : " ") + id + ":" + std::to_string(stage);
     }
-    if (const auto* pins = engine::FindObjectOfType<game::PinManager>()) {
-        row.gunLevel = pins->GunVisualNum;
-        for (const auto& pin : pins->pins)
-            if (pin) row.pinPowers += (row.pinPowers.empty() ? "" : " ") + std::to_string(pin->pinPower);
-    }
-    row.hands = static_cast<int>(engine::FindObjectsOfType<game::MinuteScript>().size());
+    const GunReading gun = ReadGun();
+    row.gunLevel = gun.level;
+    row.hands = gun.hands;
+    row.pinPowers = gun.pinPowers;
     for (const DoorWatch& door : doorLevels_) row.doorsLevelled += door.last - door.first;
     for (const auto& [obstacle, count] : obstacleCounts_)
         if (obstacle) row.hitsTaken += count - obstacle->hitCountToDisableCollider;

@@ -20,6 +20,22 @@ constexpr unsigned char kDigits[10][5] = {
     {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7}, {5, 5, 7, 1, 1},
     {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
 };
+// The few letters the legend spells, in the same font.
+struct Letter {
+    char name;
+    unsigned char rows[5];
+};
+constexpr Letter kLetters[] = {
+    {'C', {7, 4, 4, 4, 7}}, {'G', {7, 4, 5, 5, 7}}, {'I', {7, 2, 2, 2, 7}}, {'N', {6, 5, 5, 5, 5}},
+    {'O', {7, 5, 5, 5, 7}}, {'S', {7, 4, 7, 1, 7}}, {'U', {5, 5, 5, 5, 7}},
+};
+
+const unsigned char* Glyph(char ch) {
+    if (ch >= '0' && ch <= '9') return kDigits[ch - '0'];
+    for (const Letter& letter : kLetters)
+        if (letter.name == ch) return letter.rows;
+    return nullptr;  // a blank
+}
 
 class Canvas {
 public:
@@ -48,16 +64,21 @@ public:
     // A whole number in the pixel font, `scale` screen pixels a font pixel; (x, y) is its top left,
     // or its top right when `alignRight`.
     void Number(long value, int x, int y, Rgb c, int scale, bool alignRight = false) {
-        const std::string text = std::to_string(std::max(0L, value));
+        Text(std::to_string(std::max(0L, value)), x, y, c, scale, alignRight);
+    }
+    // Digits and the legend's capitals; returns the x after the last character.
+    int Text(const std::string& text, int x, int y, Rgb c, int scale, bool alignRight = false) {
         const int advance = 4 * scale;
         if (alignRight) x -= static_cast<int>(text.size()) * advance - scale;
         for (char ch : text) {
-            for (int row = 0; row < 5; ++row)
-                for (int col = 0; col < 3; ++col)
-                    if (kDigits[ch - '0'][row] & (4 >> col))
-                        Fill(x + col * scale, y + row * scale, x + (col + 1) * scale, y + (row + 1) * scale, c);
+            if (const unsigned char* glyph = Glyph(ch))
+                for (int row = 0; row < 5; ++row)
+                    for (int col = 0; col < 3; ++col)
+                        if (glyph[row] & (4 >> col))
+                            Fill(x + col * scale, y + row * scale, x + (col + 1) * scale, y + (row + 1) * scale, c);
             x += advance;
         }
+        return x;
     }
     ChartImage Take() { return std::move(image_); }
 
@@ -103,9 +124,11 @@ ChartImage DrawReportChart(const std::vector<LevelRow>& rows, int width, int hei
     canvas.Number(static_cast<long>(coinsTop), left - 8, top - 6, kCoins, 3, true);
     canvas.Number(static_cast<long>(gunTop), right + 8, top - 6, kGun, 3);
     canvas.Number(0, left - 8, bottom - 8, kAxis, 3, true);
-    // The legend: a gold square for coins, a blue one for the gun.
+    // The legend: a gold square for coins, a blue one for the gun, each with its word.
     canvas.Fill(left + 10, 12, left + 28, 30, kCoins);
-    canvas.Fill(left + 40, 12, left + 58, 30, kGun);
+    const int gunAt = canvas.Text("COINS", left + 36, 14, kAxis, 3) + 24;
+    canvas.Fill(gunAt, 12, gunAt + 18, 30, kGun);
+    canvas.Text("GUN", gunAt + 26, 14, kAxis, 3);
 
     if (rows.empty()) return canvas.Take();
     const double slot = static_cast<double>(right - left) / rows.size();
