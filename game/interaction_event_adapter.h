@@ -3,7 +3,7 @@
 // track_object_interfaces.h) that only the runner's trigger reaches, so bullets and the gun's own
 // colliders flying through set nothing off, as they would through a trigger adapter.
 #include "game/track_object_interfaces.h"
-#include "platform/reflect/persistent_callbacks.h"
+#include "platform/events/callback_list.h"
 #include "platform/scene/behaviour.h"
 
 namespace Tovrin::Game {

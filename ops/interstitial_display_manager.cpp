@@ -54,8 +54,8 @@ std::optional<int> ParseInt(const std::string& text) {
 
 }  // namespace
 
-engine::publisher::CallbackList<>& InterstitialDisplayManager::OnBrennickAdsInterstitialShownEvent() {
-    static engine::publisher::CallbackList<> shown;
+engine::publisher::SubscriberList<>& InterstitialDisplayManager::OnBrennickAdsInterstitialShownEvent() {
+    static engine::publisher::SubscriberList<> shown;
     static const bool registered = (engine::StaticReset::Register([] { shown.Clear(); }), true);
     (void)registered;
     return shown;

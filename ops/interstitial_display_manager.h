@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/publisher/ad_mediation.h"
-#include "platform/publisher/callback_list.h"
+#include "platform/publisher/subscriber_list.h"
 #include "platform/runtime/routine.h"
 #include "platform/singleton/global_singleton.h"
 
@@ -29,7 +29,7 @@ public:
     static constexpr const char* INCREMENTAL = "incremental";
 
     // Raised at each display (not at close); the publisher bridge loads the next level on it.
-    static engine::publisher::CallbackList<>& OnBrennickAdsInterstitialShownEvent();
+    static engine::publisher::SubscriberList<>& OnBrennickAdsInterstitialShownEvent();
 
     // Subscribes to the SDKs, reads the remote settings, starts the time-spent countdown and asks for
     // the first interstitial. Runs once; later calls do nothing.
@@ -86,9 +86,9 @@ public:
     std::function<void()> openedCallback;
     std::function<void()> closedCallback;
     // The ad manager's own notifications.
-    engine::publisher::CallbackList<> onInterstitialLoaded;
-    engine::publisher::CallbackList<int, const std::string&> onInterstitialLoadFailed;
-    engine::publisher::CallbackList<> onInterstitialDismissed;
+    engine::publisher::SubscriberList<> onInterstitialLoaded;
+    engine::publisher::SubscriberList<int, const std::string&> onInterstitialLoadFailed;
+    engine::publisher::SubscriberList<> onInterstitialDismissed;
 
 private:
     void SubscribeCallbacks();

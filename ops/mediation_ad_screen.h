@@ -3,7 +3,7 @@
 // on screen, the fake interstitial screen covers the game and counts the ad's seconds down. The ad
 // leaving the screen hides it; its countdown reaching 0 first closes the ad.
 #include "ops/fake_ad_screens.h"
-#include "platform/publisher/callback_list.h"
+#include "platform/publisher/subscriber_list.h"
 #include "platform/scene/behaviour.h"
 
 namespace Tovrin::Ops {

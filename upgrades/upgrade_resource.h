@@ -10,7 +10,7 @@
 #include <string>
 
 #include "framework/core/upgrade_system_events.h"
-#include "platform/reflect/persistent_callbacks.h"
+#include "platform/events/callback_list.h"
 #include "platform/scene/behaviour.h"
 
 namespace Tovrin::Karrow::UpgradeSystem {

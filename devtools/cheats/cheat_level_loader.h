@@ -5,7 +5,7 @@
 // before the load starts.
 #include <string>
 
-#include "platform/reflect/persistent_callbacks.h"
+#include "platform/events/callback_list.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"

@@ -3,7 +3,7 @@
 // button that raises onValueSaved with the name and the typed number.
 #include <string>
 
-#include "platform/reflect/persistent_callbacks.h"
+#include "platform/events/callback_list.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"

@@ -3,13 +3,18 @@
 // (engine::Object* sender, const TEvent& e) or (engine::Object*, TEvent). Two listeners are equal
 // when they name the same object and the same member function, so a component removes its listener
 // by building it again: EventBus<E>::RemoveListener({this, &Foo::OnEvent}).
-#include <cstring>
+//
+// Lifetime: the bus keeps a plain pointer to the object, so the object must remove its listener
+// before it dies (a component removes in OnDisable or OnDestroy what it added in OnEnable or Awake).
+// Debug builds check the rule for engine objects: a listener whose object was destroyed while still
+// listening is reported as an error and skipped, instead of calling into a freed object.
 #include <functional>
+#include <memory>
 #include <type_traits>
 
-namespace engine {
-class Object;
-}
+#include "platform/core/log.h"
+#include "platform/core/method_key.h"
+#include "platform/core/object.h"
 
 namespace Tovrin::Karrow::Common {
 
@@ -22,28 +27,32 @@ public:
         EventListener(C* object, M method)
         : object_(const_cast<void*>(static_cast<const void*>(object))),
           identity_(IdentityOf(object)),
-          call_(&Call<C, M>) {
-        static_assert(sizeof(M) <= sizeof(method_), "member function pointer larger than expected");
-        std::memcpy(method_, &method, sizeof(M));
+          call_(&Call<C, M>),
+          method_(engine::MethodKey::Of(method)) {
+#ifndef NDEBUG
+        if constexpr (std::is_base_of_v<engine::Object, C>) liveness_ = object->Liveness();
+#endif
     }
 
     // The invoker copies the member function pointer out of this listener before calling it.
-    void operator()(engine::Object* sender, const TEvent& e) const { call_(object_, method_, sender, e); }
+    void operator()(engine::Object* sender, const TEvent& e) const {
+#ifndef NDEBUG
+        if (liveness_ && !liveness_->object) return ReportDestroyedListener();
+#endif
+        call_(object_, method_, sender, e);
+    }
 
     friend bool operator==(const EventListener& a, const EventListener& b) {
-        return a.identity_ == b.identity_ && std::memcmp(a.method_, b.method_, sizeof(method_)) == 0;
+        return a.identity_ == b.identity_ && a.method_ == b.method_;
     }
 
 private:
-    using Invoker = void (*)(void* object, const unsigned char* method, engine::Object* sender,
+    using Invoker = void (*)(void* object, const engine::MethodKey& method, engine::Object* sender,
                              const TEvent& e);
 
     template <typename C, typename M>
-    static void Call(void* object, const unsigned char* methodBytes, engine::Object* sender,
-                     const TEvent& e) {
-        M method;
-        std::memcpy(&method, methodBytes, sizeof(M));
-        std::invoke(method, *static_cast<C*>(object), sender, e);
+    static void Call(void* object, const engine::MethodKey& method, engine::Object* sender, const TEvent& e) {
+        std::invoke(method.As<M>(), *static_cast<C*>(object), sender, e);
     }
     // The whole object's address, so a listener built through a base pointer still matches.
     template <typename C>
@@ -57,7 +66,18 @@ private:
     void* object_;
     const void* identity_;
     Invoker call_;
-    alignas(void*) unsigned char method_[2 * sizeof(void*)] = {};
+    engine::MethodKey method_;
+#ifndef NDEBUG
+    void ReportDestroyedListener() const {
+        if (reported_) return;
+        reported_ = true;
+        engine::Log::Error(
+            "An event listener's object was destroyed while still listening; remove the listener before "
+            "the object is destroyed (skipped)");
+    }
+    std::shared_ptr<engine::detail::Liveness> liveness_;
+    mutable bool reported_ = false;
+#endif
 };
 
 }  // namespace Tovrin::Karrow::Common

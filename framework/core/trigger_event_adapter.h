@@ -1,8 +1,8 @@
 #pragma once
 // Turns the trigger contacts of its object into designer-bound callbacks, each given the other
 // collider of the contact.
+#include "platform/events/callback_list.h"
 #include "platform/physics/collider.h"
-#include "platform/reflect/persistent_callbacks.h"
 #include "platform/scene/behaviour.h"
 
 namespace Tovrin::Karrow::Common {

@@ -10,7 +10,7 @@
 #include "framework/flow/menu_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/static_reset.h"
-#include "platform/reflect/persistent_callbacks.h"
+#include "platform/events/callback_list.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
 

@@ -2,7 +2,7 @@
 // Turns bullet hits on its object into designer-bound callbacks, each given the hit's damage: how
 // level data makes a seal's hit call GateSealer.OnHit. Being hittable, it also stops the bullet.
 #include "game/gun/hitable.h"
-#include "platform/reflect/persistent_callbacks.h"
+#include "platform/events/callback_list.h"
 #include "platform/scene/behaviour.h"
 
 namespace Tovrin::Game {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/core/random.h"
-#include "platform/publisher/callback_list.h"
 #include "platform/publisher/remote_settings.h"
 #include "platform/publisher/report_sink.h"
+#include "platform/publisher/subscriber_list.h"
 
 namespace engine::publisher {
 
@@ -84,13 +84,13 @@ public:
     // Update. Nothing happens when no ad is on screen.
     void Dismiss();
 
-    CallbackList<> onInitialized;
-    CallbackList<const AdInfo&> onInterstitialLoaded;
-    CallbackList<const std::string&, const AdError&> onInterstitialLoadFailed;
-    CallbackList<const AdInfo&> onInterstitialDisplayed;
-    CallbackList<const AdInfo&, const AdError&> onInterstitialDisplayFailed;
-    CallbackList<const AdInfo&> onInterstitialClicked;
-    CallbackList<const AdInfo&> onInterstitialHidden;
+    SubscriberList<> onInitialized;
+    SubscriberList<const AdInfo&> onInterstitialLoaded;
+    SubscriberList<const std::string&, const AdError&> onInterstitialLoadFailed;
+    SubscriberList<const AdInfo&> onInterstitialDisplayed;
+    SubscriberList<const AdInfo&, const AdError&> onInterstitialDisplayFailed;
+    SubscriberList<const AdInfo&> onInterstitialClicked;
+    SubscriberList<const AdInfo&> onInterstitialHidden;
 
     double Now() const { return now_; }
 

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "platform/publisher/callback_list.h"
 #include "platform/publisher/remote_settings.h"
 #include "platform/publisher/report_sink.h"
+#include "platform/publisher/subscriber_list.h"
 
 namespace engine {
 class SettingsStore;
@@ -88,8 +88,8 @@ private:
     ReportSink& sink_;
     RemoteSettings remote_;
     SettingsStore* store_ = nullptr;
-    CallbackList<> levelStarted_;
-    CallbackList<> levelCompleted_;
+    SubscriberList<> levelStarted_;
+    SubscriberList<> levelCompleted_;
     int lastStartedLevel_ = 0;
     double now_ = 0.0;
     bool started_ = false;

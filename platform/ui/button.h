@@ -1,7 +1,7 @@
 #pragma once
 // A push button: a click (down and up on it) while interactable invokes onClick, then tells the
 // UI-wide click listeners (Button::AnyClick: a click sound, analytics) which button it was.
-#include "platform/reflect/persistent_callbacks.h"
+#include "platform/events/callback_list.h"
 #include "platform/ui/selectable.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 // the placeholder shows while the text is empty.
 #include <string>
 
-#include "platform/reflect/persistent_callbacks.h"
+#include "platform/events/callback_list.h"
 #include "platform/text/text_edit.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A value between minValue and maxValue picked by pressing or dragging along the slider's rect
 // (left to right). The fill rect's right anchor and the handle's anchors follow the value.
-#include "platform/reflect/persistent_callbacks.h"
+#include "platform/events/callback_list.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 

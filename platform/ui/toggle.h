@@ -1,7 +1,7 @@
 #pragma once
 // An on/off switch: a click flips isOn and invokes onValueChanged with the new state; the
 // `graphic` (a checkmark) shows while it is on.
-#include "platform/reflect/persistent_callbacks.h"
+#include "platform/events/callback_list.h"
 #include "platform/ui/selectable.h"
 
 namespace engine {

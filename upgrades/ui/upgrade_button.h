@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/reflect/persistent_callbacks.h"
+#include "platform/events/callback_list.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"

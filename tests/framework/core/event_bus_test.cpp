@@ -9,6 +9,8 @@
 
 #include "framework/core/ad_events.h"
 #include "framework/core/game_events.h"
+#include "platform/reflect/reflect.h"
+#include "platform/runtime/engine.h"
 #include "tests/framework/core/allocation_counter.h"
 #include "tests/framework/core/core_fixture.h"
 
@@ -110,6 +112,27 @@ TEST_F(EventBusTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
     ASSERT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 1u);
     EXPECT_EQ(engine::Log::Captured().back().message, "B broke");
 }
+
+#ifndef NDEBUG
+// Only debug builds keep the liveness handle this check needs.
+struct ForgetfulListener : engine::Behaviour {
+    CLOCKRUN_OBJECT_INLINE(ForgetfulListener, engine::Behaviour)
+public:
+    void OnPing(engine::Object*, const Ping&) { ++pings; }
+    int pings = 0;
+};
+
+TEST_F(EventBusTest, ADebugBuildReportsAListenerWhoseObjectDiedStillListeningOnceAndSkipsIt) {
+    engine::GameObject& object = engine::GameObject::Create("forgetful");
+    PingBus::AddListener({&object.AddComponent<ForgetfulListener>(), &ForgetfulListener::OnPing});
+    engine::DestroyImmediate(&object);
+    Add("A");
+    EXPECT_EQ(EmitAndCollect(), (Calls{"A"}));
+    EXPECT_EQ(EmitAndCollect(), (Calls{"A"}));
+    ASSERT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 1u);
+    EXPECT_NE(engine::Log::Captured().back().message.find("destroyed while still listening"), std::string::npos);
+}
+#endif
 
 // One listener changes the list while the event is delivered to A, B, C, D (added in that order).
 struct ChangeCase {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/reflect/persistent_callbacks.h"
+#include "platform/events/callback_list.h"
 #include "platform/reflect/reflect.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/ui/button.h"

@@ -1,7 +1,9 @@
 #pragma once
 // An ordered list of callbacks, the way the publisher's SDKs expose their notifications: subscribe
 // returns a token, invoking calls every subscriber in subscription order. Subscribers may subscribe
-// or unsubscribe from inside a call; newcomers are first called on the next invocation.
+// or unsubscribe from inside a call; newcomers are first called on the next invocation. It is not
+// engine::CallbackList (events/callback_list.h): an SDK's notifications carry no designer-bound calls,
+// so the publisher layer needs no reflection.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -16,7 +18,7 @@ struct CallbackToken {
 };
 
 template <typename... Args>
-class CallbackList {
+class SubscriberList {
 public:
     using Callback = std::function<void(Args...)>;
 

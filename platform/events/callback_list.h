@@ -7,16 +7,14 @@
 //                       { "target": "panel", "type": "GameObject", "method": "SetActive", "arg": false } ]
 //   code:  auto token = button.onClick.AddListener([] { ... });
 //          button.onClick.AddListener(this, &TutorialState::StartLevel);
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
+#include "platform/core/method_key.h"
 #include "platform/core/object.h"
 #include "platform/reflect/load_context.h"
 #include "platform/reflect/type_info.h"
@@ -84,6 +82,10 @@ public:
         if (destroyedFlag_) *destroyedFlag_ = true;
     }
 
+    // Lifetime: the list keeps what it is given, so whoever adds a callback that reaches an object
+    // (a lambda capturing `this`, a method of a plain object) must remove it before that object
+    // dies, usually in OnDisable or OnDestroy. Only a method of an engine object is safe to leave:
+    // the list holds it by Ref and drops it once the object is destroyed.
     ListenerToken AddListener(Callback callback) {
         auto entry = std::make_unique<Listener>();
         entry->call = std::move(callback);
@@ -91,7 +93,7 @@ public:
     }
 
     // A method of an object; removable with RemoveListener(object, method). Listeners on an engine
-    // object are skipped once that object is destroyed.
+    // object are skipped once that object is destroyed; a plain object must remove its own.
     template <typename T, typename C, typename R, typename... P>
     requires std::is_base_of_v<C, T> && std::is_invocable_v<R (C::*)(P...), C*, Args...> ListenerToken
     AddListener(T* object, R (C::*method)(P...)) {
@@ -188,22 +190,6 @@ public:
     std::vector<PersistentCall>& mutablePersistentCalls() { return persistent_; }
 
 private:
-    // A member-function pointer as comparable bytes (their size differs between class kinds).
-    struct MethodKey {
-        std::array<unsigned char, 32> bytes{};
-        const std::type_info* type = nullptr;
-        template <typename M>
-        static MethodKey Of(M method) {
-            static_assert(sizeof(M) <= 32, "unexpectedly large member-function pointer");
-            MethodKey k;
-            std::memcpy(k.bytes.data(), &method, sizeof(M));
-            k.type = &typeid(M);
-            return k;
-        }
-        bool operator==(const MethodKey& o) const {
-            return type && o.type && *type == *o.type && bytes == o.bytes;
-        }
-    };
     struct Listener {
         uint64_t id = 0;
         Callback call;

@@ -1,4 +1,4 @@
-#include "platform/reflect/persistent_callbacks.h"
+#include "platform/events/callback_list.h"
 
 #include <stdexcept>
 
