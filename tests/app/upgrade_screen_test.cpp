@@ -76,7 +76,7 @@ TEST_F(UpgradeScreenTest, TheStartScreenShowsTheFourUpgradesAndACardTapBuysOne) 
     ASSERT_TRUE(Tap("Canvas/StartScreen/Upgrades/PinPower"));
     EXPECT_EQ(Card("PinPower").levelLabel->text(), "Lvl 1");
     EXPECT_EQ(Card("PinPower").valueText->text(), "+1 pts");
-    EXPECT_EQ(Card("PinPower").priceLabels.at(0)->text(), "80");
+    EXPECT_EQ(Card("PinPower").priceLabels.at(0)->text(), "350");
     EXPECT_EQ(Coins(), "50");
     EXPECT_EQ(engine::Settings::Store().GetInt("PinPower"), 1);
     EXPECT_EQ(engine::Settings::Store().GetFloat("Gold"), 50);

@@ -167,6 +167,10 @@ TEST_F(ContentRunTest, FifteenLevelsOfTheWholeLoopAndASecondRunThatContinues) {
     EXPECT_GE(skipped, 6);
     EXPECT_GE(bought, 5) << "upgrades bought along the way";
     EXPECT_GE(earned, 15 * 50);
+    // The curve rises: the stronger gun of the list's last levels earns more than its first levels'.
+    int early = 0, late = 0;
+    for (int i = 0; i < 3; ++i) early += std::stoi(rows[i][kEarned]), late += std::stoi(rows[9 + i][kEarned]);
+    EXPECT_GT(late, 2 * early) << "levels 1-3 earned " << early << ", levels 10-12 " << late;
     EXPECT_EQ(Stored(Keys::LastSuccessfulVirtualLevelIndex), 14);
     EXPECT_EQ(Stored(Keys::DidCompleteAtLeastOnce), 1);
 

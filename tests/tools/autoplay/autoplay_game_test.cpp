@@ -142,8 +142,8 @@ TEST_F(AutoplayGameTest, OnTheStartScreenItBuysTheCheapestUpgradesItCanPayForThe
     EventBus<us::Events::ApplyUpgradeEvent>::AddListener({&recorder, &Recorder::OnApply});
     EventBus<Tovrin::Karrow::Common::LevelStartEvent>::AddListener({&recorder, &Recorder::OnStart});
     ASSERT_TRUE(PlayUntil([&] { return recorder.started; }, 10));
-    // 210 coins: pin power at 50, hour hand at 60, then minute hand before pin power (both 80, the
-    // lower ID first); 20 are left.
+    // 210 coins: pin power at 50, hour hand at 60, then minute hand at 80; 20 are left, short of
+    // every second stage.
     EXPECT_EQ(bought, (std::vector<int>{2, 0, 1}));
     EXPECT_EQ(autoplayer->upgradeTaps(), 3);
     EXPECT_EQ(engine::Settings::Store().GetFloat("Gold"), 20);
