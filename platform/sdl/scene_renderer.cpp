@@ -108,11 +108,13 @@ struct SceneRenderer::FrameContext {
 };
 
 bool SceneRenderer::Init(int shadowMapSize, std::string* error) {
-    if (!meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error) ||
+    auto fogged = [](const char* fragmentBody) { return std::string(shaders::kFog) + fragmentBody; };
+    if (!meshProgram_.Build("mesh", shaders::kMeshVertex, fogged(shaders::kMeshFragment), error) ||
         !depthProgram_.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment, error) ||
         !skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
-        !particleProgram_.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error) ||
-        !textProgram_.Build("world text", shaders::kTextVertex, shaders::kTextFragment, error)) {
+        !particleProgram_.Build("particle", shaders::kParticleVertex, fogged(shaders::kParticleFragment),
+                                error) ||
+        !textProgram_.Build("world text", shaders::kTextVertex, fogged(shaders::kTextFragment), error)) {
         return false;
     }
     const GlProgram& p = meshProgram_;

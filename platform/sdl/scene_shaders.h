@@ -6,6 +6,16 @@
 
 namespace engine::sdl::shaders {
 
+// Linear distance fog, shared by every fragment body that draws into the world (meshes, particles,
+// labels) so they fade alike: put in front of those bodies. 1 up to the fog's start, 0 past its end.
+inline constexpr const char* kFog = R"(
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+float FogVisibility(float distanceToCamera) {
+    return clamp((uFogRange.y - distanceToCamera) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+}
+)";
+
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -53,8 +63,6 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform float uShadowDistance;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 uniform float uExposure;
 out vec4 fragColor;
 
@@ -98,7 +106,7 @@ void main() {
     vec2 emissionUv = uv + uEmissionOffset;
     bool emissionInside = all(greaterThanEqual(emissionUv, vec2(0.0))) && all(lessThanEqual(emissionUv, vec2(1.0)));
     if (!uClampEmission || emissionInside) color += uEmissionColor * texture(uEmissionMap, emissionUv).rgb;
-    float fog = clamp((uFogRange.y - distanceToCamera) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    float fog = FogVisibility(distanceToCamera);
     fragColor = vec4(mix(uFogColor, color, fog), base.a);
 }
 )";
@@ -162,13 +170,11 @@ inline constexpr const char* kParticleFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
 in float vDistance;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 uniform bool uAdditive;
 out vec4 fragColor;
 void main() {
     float alpha = vColor.a * (1.0 - smoothstep(0.35, 1.0, length(vCorner)));
-    float fog = clamp((uFogRange.y - vDistance) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    float fog = FogVisibility(vDistance);
     // Added light fades out in fog; covering particles take on the fog colour.
     fragColor = uAdditive ? vec4(vColor.rgb, alpha * fog) : vec4(mix(uFogColor, vColor.rgb, fog), alpha);
 }
@@ -197,11 +203,9 @@ in vec2 vUv;
 in vec4 vColor;
 in float vDistance;
 uniform sampler2D uAtlas;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-    float fog = clamp((uFogRange.y - vDistance) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    float fog = FogVisibility(vDistance);
     fragColor = vec4(mix(uFogColor, vColor.rgb, fog), vColor.a * texture(uAtlas, vUv).a);
 }
 )";
