@@ -13,7 +13,7 @@ namespace {
 
 engine::Ref<States>& Registered() {
     static engine::Ref<States> instance;
-    static engine::StaticResetRegistration<States> reset{[] { instance = nullptr; }};
+    static engine::StaticResetRegistration reset{[] { instance = nullptr; }};
     return instance;
 }
 

@@ -17,8 +17,7 @@ using Common::IAdvertisement;
 
 AdParameterSource& Source() {
     static AdParameterSource source;
-    static const bool registered = (engine::StaticReset::Register([] { source = nullptr; }), true);
-    (void)registered;
+    static engine::StaticResetRegistration reset{[] { source = nullptr; }};
     return source;
 }
 

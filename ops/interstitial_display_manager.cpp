@@ -40,8 +40,7 @@ const char* TrueFalse(bool value) {
 
 bool& ManualCountdownTicks() {
     static bool manual = false;
-    static const bool registered = (engine::StaticReset::Register([] { manual = false; }), true);
-    (void)registered;
+    static engine::StaticResetRegistration reset{[] { manual = false; }};
     return manual;
 }
 
@@ -56,8 +55,7 @@ std::optional<int> ParseInt(const std::string& text) {
 
 engine::publisher::SubscriberList<>& InterstitialDisplayManager::OnBrennickAdsInterstitialShownEvent() {
     static engine::publisher::SubscriberList<> shown;
-    static const bool registered = (engine::StaticReset::Register([] { shown.Clear(); }), true);
-    (void)registered;
+    static engine::StaticResetRegistration reset{[] { shown.Clear(); }};
     return shown;
 }
 
@@ -72,8 +70,8 @@ void InterstitialDisplayManager::Log(const std::string& message) const {
 // ---- start-up ------------------------------------------------------------------------------
 
 void InterstitialDisplayManager::InitInterstitial() {
-    if (started_) return;
-    started_ = true;
+    if (_started) return;
+    _started = true;
     SubscribeCallbacks();
     _isInterstitialReady = false;
     Log("Constructed");

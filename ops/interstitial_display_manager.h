@@ -48,8 +48,8 @@ public:
 
     // Whether a level completion gets its answer here: started, and in level-based mode. When it
     // does not, the publisher bridge moves the level cycle on by itself.
-    bool AnswersLevelCompletions() const { return started_ && _interShowLogic == LEVEL_BASED; }
-    bool IsStarted() const { return started_; }
+    bool AnswersLevelCompletions() const { return _started && _interShowLogic == LEVEL_BASED; }
+    bool IsStarted() const { return _started; }
     // Incremental mode: an interstitial waits for the next level boundary.
     bool IsIncrementalShowDue() const { return _incrementalShowDue; }
     // Why the last InterWillNotShowEvent was emitted, in a few words ("the level lock", "no
@@ -112,7 +112,7 @@ private:
     engine::Routine RetryAfter(float seconds);
     engine::Routine RepeatIncremental();
 
-    bool started_ = false;
+    bool _started = false;
 
     std::string _interstitialAdUnit = kDefaultInterstitialAdUnit;
     bool _isInterstitialReady = false;

@@ -27,7 +27,7 @@ void DebugMenu::Reflect(engine::TypeBuilder<DebugMenu>& t) {
 
 bool& DebugMenu::uiEnabled() {
     static bool enabled = true;
-    static engine::StaticResetRegistration<DebugMenu> reset{[] { enabled = true; }};
+    static engine::StaticResetRegistration reset{[] { enabled = true; }};
     return enabled;
 }
 

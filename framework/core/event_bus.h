@@ -93,9 +93,7 @@ private:
         std::string typeName = Utils::GetFormattedName<EventBus<TEvent>>();
         std::vector<EventListener<TEvent>> listeners;
         Walk* walks = nullptr;
-        State() {
-            engine::StaticReset::Register([] { Get().listeners.clear(); });
-        }
+        engine::StaticResetRegistration reset{[] { Get().listeners.clear(); }};
     };
     struct WalkScope {
         State& state;

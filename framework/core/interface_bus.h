@@ -56,10 +56,8 @@ private:
     // Registrations live until removed, also past their provider's destruction: providers remove
     // themselves when disabled.
     static std::vector<InterfaceBusEntry<TInterface>>& Entries() {
-        static std::vector<InterfaceBusEntry<TInterface>> entries = [] {
-            engine::StaticReset::Register([] { Entries().clear(); });
-            return std::vector<InterfaceBusEntry<TInterface>>{};
-        }();
+        static std::vector<InterfaceBusEntry<TInterface>> entries;
+        static engine::StaticResetRegistration reset{[] { Entries().clear(); }};
         return entries;
     }
 };

@@ -16,7 +16,7 @@ struct PlayerPrefsGateway {
             Keys::LastSuccessfulVirtualLevelIndex, -1};
 
     private:
-        static inline engine::StaticResetRegistration<LevelManagement> reset{[] {
+        static inline engine::StaticResetRegistration reset{[] {
             LastSuccessfulLevelIndex.OnValueSet.clear();
             DidCompleteAtLeastOnce.OnValueSet.clear();
             LastSuccessfulVirtualLevelIndex.OnValueSet.clear();

@@ -45,9 +45,7 @@ private:
                                               " was already registered! Make sure you have only one of it "
                                               "registered on the ModuleRegistry.";
         engine::Ref<T> instance;
-        State() {
-            engine::StaticReset::Register([] { Statics().instance = nullptr; });
-        }
+        engine::StaticResetRegistration reset{[] { Statics().instance = nullptr; }};
     };
     // Built when T's static state is first touched.
     static State& Statics() {

@@ -66,7 +66,7 @@ protected:
 private:
     static engine::Ref<T>& Registered() {
         static engine::Ref<T> instance;
-        static engine::StaticResetRegistration<Menu> reset{[] { instance = nullptr; }};
+        static engine::StaticResetRegistration reset{[] { instance = nullptr; }};
         return instance;
     }
 };

@@ -9,7 +9,7 @@ namespace {
 
 engine::Ref<MenuManager>& Registered() {
     static engine::Ref<MenuManager> instance;
-    static engine::StaticResetRegistration<MenuManager> reset{[] { instance = nullptr; }};
+    static engine::StaticResetRegistration reset{[] { instance = nullptr; }};
     return instance;
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 engine::Ref<GameSounds>& Shared() {
     static engine::Ref<GameSounds> shared;
-    static engine::StaticResetRegistration<GameSounds> reset{[] { Shared() = nullptr; }};
+    static engine::StaticResetRegistration reset{[] { Shared() = nullptr; }};
     return shared;
 }
 

@@ -34,7 +34,7 @@ namespace {
 
 std::unique_ptr<AudioBackend>& Installed() {
     static std::unique_ptr<AudioBackend> backend;
-    static StaticResetRegistration<AudioBackend> reset{[] { Installed().reset(); }};
+    static StaticResetRegistration reset{[] { Installed().reset(); }};
     return backend;
 }
 

@@ -37,7 +37,7 @@ constexpr std::string_view kFolder = "sounds/";
 // which the store would try to read as JSON.
 std::map<std::string, std::unique_ptr<AudioClip>>& MadeInCode() {
     static std::map<std::string, std::unique_ptr<AudioClip>> clips;
-    static StaticResetRegistration<AudioClip> reset{[] { MadeInCode().clear(); }};
+    static StaticResetRegistration reset{[] { MadeInCode().clear(); }};
     return clips;
 }
 

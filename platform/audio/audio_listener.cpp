@@ -10,7 +10,7 @@ namespace {
 
 float& Volume() {
     static float volume = 1;
-    static StaticResetRegistration<AudioListener> reset{[] { Volume() = 1; }};
+    static StaticResetRegistration reset{[] { Volume() = 1; }};
     return volume;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 std::map<std::string, RenderedSound>& Bank() {
     static std::map<std::string, RenderedSound> bank;
-    static StaticResetRegistration<SoundBank> reset{[] { Bank().clear(); }};
+    static StaticResetRegistration reset{[] { Bank().clear(); }};
     return bank;
 }
 

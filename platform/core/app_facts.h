@@ -60,7 +60,7 @@ private:
     }
     static Facts& State() {
         static Facts facts;
-        static StaticResetRegistration<Facts> reset{[] { facts = Facts{}; }};
+        static StaticResetRegistration reset{[] { facts = Facts{}; }};
         return facts;
     }
 };

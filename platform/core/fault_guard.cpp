@@ -16,8 +16,7 @@ struct FaultState {
 
 FaultState& State() {
     static FaultState state;
-    static const bool registered = (StaticReset::Register([] { state = FaultState{}; }), true);
-    (void)registered;
+    static StaticResetRegistration reset{[] { state = FaultState{}; }};
     return state;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // One reset hook for every per-type static (event buses, interface buses, singleton instances,
 // menu instances...): each registers a reset function once, and tests call ResetAll before each case
-// so every test starts from a fresh process-like state.
+// so every test starts from a fresh process-like state. A static registers by keeping a
+// StaticResetRegistration beside it (a function-local static, a static member, or a member of the
+// state it resets), so the reset is registered exactly when the state first exists.
 #include <functional>
 
 namespace engine {
@@ -13,10 +15,11 @@ public:
     static void ResetAll();
 };
 
-// Registers `reset` once per distinct Tag type, the first time this is evaluated:
-//   static inline engine::StaticResetRegistration<EventBus> registration{[] { listeners.clear(); }};
-template <typename Tag>
-struct StaticResetRegistration {
+// Registers `reset` when it is built:
+//   static State state;
+//   static engine::StaticResetRegistration reset{[] { state = {}; }};
+class StaticResetRegistration {
+public:
     explicit StaticResetRegistration(std::function<void()> reset) { StaticReset::Register(std::move(reset)); }
 };
 

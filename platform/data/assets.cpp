@@ -31,7 +31,7 @@ struct Store {
 
 Store& TheStore() {
     static Store store;
-    static StaticResetRegistration<Store> reset{[] {
+    static StaticResetRegistration reset{[] {
         TheStore().assets.clear();
         TheStore().prefabs.clear();
     }};

@@ -22,7 +22,7 @@ namespace {
 
 std::vector<Camera*>& Enabled() {
     static std::vector<Camera*> cameras;
-    static StaticResetRegistration<Camera> reset{[] { Enabled().clear(); }};
+    static StaticResetRegistration reset{[] { Enabled().clear(); }};
     return cameras;
 }
 

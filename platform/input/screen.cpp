@@ -14,7 +14,7 @@ struct ScreenState {
 
 ScreenState& State() {
     static ScreenState state;
-    static StaticResetRegistration<ScreenState> reset{[] { State() = {}; }};
+    static StaticResetRegistration reset{[] { State() = {}; }};
     return state;
 }
 

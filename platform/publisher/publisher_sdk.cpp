@@ -11,8 +11,7 @@ std::unique_ptr<PublisherSdk>& InstanceSlot() {
 }  // namespace
 
 PublisherSdk& PublisherSdk::Instance() {
-    static const bool registered = (StaticReset::Register(&PublisherSdk::Reset), true);
-    (void)registered;
+    static StaticResetRegistration reset{&PublisherSdk::Reset};
     auto& instance = InstanceSlot();
     if (!instance) instance = std::make_unique<PublisherSdk>();
     return *instance;

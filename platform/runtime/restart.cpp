@@ -10,7 +10,7 @@ struct RestartState {
 };
 RestartState& State() {
     static RestartState state;
-    static StaticResetRegistration<RestartState> reset{[] { state = {}; }};
+    static StaticResetRegistration reset{[] { state = {}; }};
     return state;
 }
 }  // namespace

@@ -14,7 +14,7 @@ std::unique_ptr<SettingsStore>& Installed() {
     return store;
 }
 
-const StaticResetRegistration<Settings> registration{[] { Settings::Reset(); }};
+const StaticResetRegistration registration{[] { Settings::Reset(); }};
 
 std::string EnvironmentValue(const char* name) {
     const char* value = std::getenv(name);

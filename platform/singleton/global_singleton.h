@@ -14,13 +14,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/core/log.h"
 #include "platform/core/static_reset.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/scene_manager.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/game_object.h"
+#include "platform/singleton/duplicate_instance.h"
 
 namespace engine {
 
@@ -56,23 +56,13 @@ private:
     };
     static State& state() {
         static State s;
-        static const bool registered = (StaticReset::Register([] { s = State{}; }), true);
-        (void)registered;
+        static StaticResetRegistration reset{[] { s = State{}; }};
         return s;
     }
 
     void Awake() final {
         T* current = state().instance.Get();
-        if (current && (current->IsDestroyRequested() || current->gameObject().IsBeingDestroyed()))
-            current = nullptr;
-        if (current && current != this) {
-            Log::Warning(std::string("A second ") + T::kTypeName + " on \"" + gameObject().name() +
-                         "\" destroys itself; the instance lives on \"" + current->gameObject().name() +
-                         "\"");
-            SetEnabled(false);
-            engine::Destroy(this);
-            return;
-        }
+        if (detail::DismissDuplicate(*this, current, T::kTypeName, "")) return;
         if (current != this) Claim();
         OnInstanceAwake();
     }

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/log.h"
 #include "platform/core/static_reset.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/scene_manager.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/game_object.h"
+#include "platform/singleton/duplicate_instance.h"
 
 namespace engine {
 
@@ -63,8 +63,7 @@ private:
     };
     static std::vector<Entry>& entries() {
         static std::vector<Entry> all;
-        static const bool registered = (StaticReset::Register([] { all.clear(); }), true);
-        (void)registered;
+        static StaticResetRegistration reset{[] { all.clear(); }};
         return all;
     }
     static Entry& EntryFor(int sceneHandle) {
@@ -80,17 +79,9 @@ private:
         Entry& entry = EntryFor(gameObject().scene().handle());
         T* current = entry.instance.Get();
         // An instance on its way out (its level is being replaced) gives way to the new one.
-        if (current && (current->IsDestroyRequested() || current->gameObject().IsBeingDestroyed()))
-            current = nullptr;
-        if (current && current != this) {
-            Log::Warning(std::string("A second ") + T::kTypeName + " in scene \"" +
-                         gameObject().scene().name() + "\" on \"" + gameObject().name() +
-                         "\" destroys itself; the instance lives on \"" + current->gameObject().name() +
-                         "\"");
-            SetEnabled(false);
-            engine::Destroy(this);
+        if (detail::DismissDuplicate(*this, current, T::kTypeName,
+                                     " in scene \"" + gameObject().scene().name() + "\""))
             return;
-        }
         if (current != this) Claim();
         OnInstanceAwake();
     }

@@ -15,7 +15,7 @@ void Button::Reflect(TypeBuilder<Button>& t) {
 
 CallbackList<Button&>& Button::AnyClick() {
     static std::unique_ptr<CallbackList<Button&>> listeners;
-    static StaticResetRegistration<Button> reset{[] { listeners.reset(); }};
+    static StaticResetRegistration reset{[] { listeners.reset(); }};
     if (!listeners) listeners = std::make_unique<CallbackList<Button&>>();
     return *listeners;
 }
