@@ -13,7 +13,8 @@
 #include "app/presentation.h"
 #include "app/sandbox_demo.h"
 #include "app/scene_dump_file.h"
-
+#include "devtools/install.h"
+#include "devtools/register_types.h"
 #include "framework/core/exceptions.h"
 #include "framework/core/module_registry.h"
 #include "framework/core/register_types.h"
@@ -22,6 +23,9 @@
 #include "framework/levels/level_service_locator.h"
 #include "framework/levels/register_types.h"
 #include "framework/snapshotting/register_types.h"
+#include "game/register_types.h"
+#include "ops/publisher_setup.h"
+#include "ops/register_types.h"
 #include "platform/core/app_facts.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -33,28 +37,12 @@
 #include "platform/runtime/restart.h"
 #include "platform/runtime/scene_manager.h"
 #include "platform/settings/settings_store.h"
-#include "tools/script/script_player.h"
-
-#if CLOCKRUN_HAS_GAME
-#include "game/register_types.h"
-#endif
-#if CLOCKRUN_HAS_UPGRADES
-#include "upgrades/register_types.h"
-#endif
-#if CLOCKRUN_HAS_OPS
-#include "ops/publisher_setup.h"
-#include "ops/register_types.h"
-#endif
-#if CLOCKRUN_HAS_DEVTOOLS
-#include "devtools/install.h"
-#include "devtools/register_types.h"
-#endif
-#if CLOCKRUN_HAS_AUTOPLAY
 #include "tools/autoplay/autoplayer.h"
 #include "tools/autoplay/level_progress.h"
 #include "tools/autoplay/level_report.h"
 #include "tools/autoplay/report_chart.h"
-#endif
+#include "tools/script/script_player.h"
+#include "upgrades/register_types.h"
 
 namespace app {
 namespace {
@@ -134,18 +122,10 @@ void RegisterAllTypes() {
     Tovrin::Karrow::Common::RegisterFlowTypes();
     Tovrin::Karrow::Common::LevelManagement::RegisterLevelTypes();
     Tovrin::Karrow::Common::Snapshotting::RegisterSnapshottingTypes();
-#if CLOCKRUN_HAS_GAME
     Tovrin::Game::RegisterGameTypes();
-#endif
-#if CLOCKRUN_HAS_UPGRADES
     Tovrin::Karrow::UpgradeSystem::RegisterUpgradeTypes();
-#endif
-#if CLOCKRUN_HAS_OPS
     Tovrin::Ops::RegisterOpsTypes();
-#endif
-#if CLOCKRUN_HAS_DEVTOOLS
     Tovrin::DevTools::RegisterDevToolsTypes();
-#endif
     engine::TypeRegistry::Register<SandboxDemo>();
 }
 
@@ -224,26 +204,19 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
             Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
             RequireLevels();
             CheckScenes(buildList);
-#if CLOCKRUN_HAS_OPS
             // The bridge listens on the event bus from before the first scene: it loads the next
             // level after the ending screen's next-level button.
             Tovrin::Ops::InstallPublisher(
                 engine,
                 {.remoteSettingsOverride = o.remoteSettings, .analyticsLog = o.analyticsLog, .seed = seed});
-#endif
             engine.scenes().LoadSceneImmediate(o.scene.empty() ? buildList.front() : o.scene);
-#if CLOCKRUN_HAS_OPS
             Tovrin::Ops::InstallAdService();
-#endif
-#if CLOCKRUN_HAS_DEVTOOLS
             Tovrin::DevTools::InstallDevTools();
-#endif
         } catch (const engine::DataError& e) {
             return StartupError(e.what());
         } catch (const Tovrin::Karrow::Common::KarrowException& e) {
             return StartupError(e.what());
         }
-#if CLOCKRUN_HAS_AUTOPLAY
         // One line per finished level; with --levels N the run ends after the N-th.
         std::optional<tools::autoplay::LevelProgress> progress;
         if (o.levels || o.autoplay) progress.emplace(o.levels);
@@ -253,9 +226,6 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
                                                    ? nullptr
                                                    : &tools::autoplay::LevelReport::Install(engine);
         auto levelsDone = [&] { return progress && progress->limitReached(); };
-#else
-        auto levelsDone = [] { return false; };
-#endif
         tools::script::ScriptPlayer* player =
             script ? &tools::script::ScriptPlayer::Install(engine, *script) : nullptr;
         auto done = [&] {
@@ -293,14 +263,12 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
         simulated = engine::Time::timeAsDouble();
         captured = presentation.capture();
         if (scriptResumeLine) *scriptResumeLine = player ? player->ResumeLine() : 0;
-#if CLOCKRUN_HAS_AUTOPLAY
         if (report && !o.report.empty() && !report->WriteCsv(o.report, &reportError)) reportFailed = true;
         if (report && !o.reportChart.empty() && !reportFailed) {
             const tools::autoplay::ChartImage chart = tools::autoplay::DrawReportChart(report->Rows());
             if (!SavePng(o.reportChart, chart.width, chart.height, chart.rgba, &reportError))
                 reportFailed = true;
         }
-#endif
     }  // the engine goes first: OnDisable and OnDestroy may still save settings
     // A restart after a wipe keeps nothing the shutdown wrote.
     if (engine::Restart::WipeSettings()) engine::Settings::Store().DeleteAll();

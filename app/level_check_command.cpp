@@ -6,14 +6,11 @@
 #include "platform/data/data_root.h"
 #include "platform/runtime/engine.h"
 
-#if CLOCKRUN_HAS_LEVELCHECK
 #include "tools/levelcheck/level_checker.h"
-#endif
 
 namespace app {
 
 int CheckLevelsCommand() {
-#if CLOCKRUN_HAS_LEVELCHECK
     engine::Engine engine;  // prefab templates are built in its staging scene; nothing is played
     std::vector<tools::levelcheck::LevelCheck> checks;
     try {
@@ -35,10 +32,6 @@ int CheckLevelsCommand() {
     }
     std::fprintf(stderr, "clockrun: --check-levels failed:%s\n", failing.c_str());
     return 1;
-#else
-    std::fprintf(stderr, "clockrun: this build has no level checker\n");
-    return 1;
-#endif
 }
 
 }  // namespace app

@@ -13,8 +13,6 @@ public:
     static constexpr float kReward = 50;
 
     void Interact() override;
-    // Bullets pass through the finish line.
-    void OnHit() {}
 };
 
 }  // namespace Tovrin::Game
