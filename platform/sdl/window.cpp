@@ -3,8 +3,28 @@
 #include "platform/core/log.h"
 #include "platform/sdl/gl.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace engine::sdl {
 namespace {
+
+// LeakSanitizer reports when the process exits, after the GL driver and its helpers have been
+// unloaded: their allocations would come from unknown modules that no suppression can name. Under
+// the sanitizers every library loaded so far stays resident, so tests/sanitizers/lsan.supp can.
+void KeepLibrariesForLeakReports() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name)
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
 
 constexpr float kFallbackDpi = 160.0f;
 
@@ -79,6 +99,7 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
 }
 
 void Window::Close() {
+    KeepLibrariesForLeakReports();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     context_ = nullptr;
