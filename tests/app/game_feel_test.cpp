@@ -180,9 +180,9 @@ TEST_F(MutedGameFeelTest, WithTheSoundSwitchedOffEverySourceOfARunPlaysMuted) {
         EXPECT_EQ(p.masterVolume, 0) << p.path << " started audible";
     }
     EXPECT_EQ(audio.masterVolume(), 0);
-    // The music loop, the buttons, the run, the gun, the gates, the finish and the ending's coins.
+    // The music loop, the buttons, the run, the gun, the gates, the finish, the ending and its coins.
     for (const char* clip : {"music", "click", "start", "step", "shot", "bullet_hit", "level_up",
-                             "clock_complete", "finish", "coin"})
+                             "clock_complete", "finish", "ending", "coin"})
         EXPECT_TRUE(sounded.count("audio/" + std::string(clip) + ".clip.json")) << clip << " never played";
 
     ASSERT_TRUE(engine::UiAutomation::Click("Canvas/SoundButton"));
