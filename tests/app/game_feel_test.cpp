@@ -100,6 +100,10 @@ TEST_F(GameFeelTest, TheFigureRunsStumblesIntoABlockThatTumblesAwayAndCheersAtTh
     InLevel<Tovrin::Common::Input::Demo::Drag::RunnerController>()->SetTargetPosInstant({0, 0, 0});
     ASSERT_TRUE(RunUntil([&] { return body.GetCurrentStateName() == "Victory"; }, 60));
     EXPECT_FLOAT_EQ(bar->progress(), 1.0f);
+    ASSERT_TRUE(bar->group);
+    EXPECT_FLOAT_EQ(bar->group->alpha(), 1) << "full for a moment";
+    Frames(90);
+    EXPECT_FLOAT_EQ(bar->group->alpha(), 0) << "then out of the ending's way";
     EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
 }
 
