@@ -1,8 +1,12 @@
 #include "tools/autoplay/report_chart.h"
 
+#include <stb/stb_easy_font.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -12,30 +16,42 @@ namespace {
 struct Rgb {
     unsigned char r, g, b;
 };
-constexpr Rgb kBackground{250, 248, 242}, kAxis{60, 60, 70}, kGrid{222, 220, 212}, kCoins{232, 178, 46},
-    kGun{47, 111, 235};
+constexpr Rgb kBackground{250, 248, 242}, kAxis{60, 60, 70}, kMuted{120, 120, 128}, kGrid{222, 220, 212},
+    kCoins{232, 178, 46}, kCoinsText{176, 128, 16}, kGun{47, 111, 235};
 
-// Digits 0-9, three pixels wide and five high, a row a nibble (high bit on the left).
-constexpr unsigned char kDigits[10][5] = {
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
-};
-// The few letters the legend spells, in the same font.
-struct Letter {
-    char name;
-    unsigned char rows[5];
-};
-constexpr Letter kLetters[] = {
-    {'C', {7, 4, 4, 4, 7}}, {'G', {7, 4, 5, 5, 7}}, {'I', {7, 2, 2, 2, 7}}, {'N', {6, 5, 5, 5, 5}},
-    {'O', {7, 5, 5, 5, 7}}, {'S', {7, 4, 7, 1, 7}}, {'U', {5, 5, 5, 5, 7}},
+// How tall capitals and digits stand in the quad font, in its units.
+constexpr int kCapHeight = 7;
+
+// A rectangle of the quad font, in its units from the text's top left.
+struct Stroke {
+    float x0, y0, x1, y1;
 };
 
-const unsigned char* Glyph(char ch) {
-    if (ch >= '0' && ch <= '9') return kDigits[ch - '0'];
-    for (const Letter& letter : kLetters)
-        if (letter.name == ch) return letter.rows;
-    return nullptr;  // a blank
+std::vector<Stroke> StrokesOf(const std::string& text) {
+    std::string copy = text;                              // the font's functions take a mutable string
+    std::vector<char> vertices(text.size() * 1024 + 64);  // a quad is 64 bytes; a "0" takes eight
+    const int quads =
+        stb_easy_font_print(0, 0, copy.data(), nullptr, vertices.data(), static_cast<int>(vertices.size()));
+    std::vector<Stroke> strokes;
+    constexpr int kVertexBytes = 16;  // x, y, z as floats, then a colour
+    for (int q = 0; q < quads; ++q) {
+        Stroke s{1e9f, 1e9f, -1e9f, -1e9f};
+        for (int v = 0; v < 4; ++v) {
+            float xy[2];
+            std::memcpy(xy, &vertices[static_cast<size_t>(q * 4 + v) * kVertexBytes], sizeof xy);
+            s.x0 = std::min(s.x0, xy[0]), s.x1 = std::max(s.x1, xy[0]);
+            s.y0 = std::min(s.y0, xy[1]), s.y1 = std::max(s.y1, xy[1]);
+        }
+        strokes.push_back(s);
+    }
+    return strokes;
 }
+
+int Round(float v) {
+    return static_cast<int>(std::lround(v));
+}
+
+enum class Align { Left, Centre, Right };
 
 class Canvas {
 public:
@@ -56,29 +72,32 @@ public:
         const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
         for (int i = 0; i <= steps; ++i) {
             const float t = steps ? static_cast<float>(i) / steps : 0;
-            const int x = static_cast<int>(std::lround(x0 + t * (x1 - x0)));
-            const int y = static_cast<int>(std::lround(y0 + t * (y1 - y0)));
+            const int x = Round(x0 + t * (x1 - x0));
+            const int y = Round(y0 + t * (y1 - y0));
             Fill(x - thickness / 2, y - thickness / 2, x + (thickness + 1) / 2, y + (thickness + 1) / 2, c);
         }
     }
-    // A whole number in the pixel font, `scale` screen pixels a font pixel; (x, y) is its top left,
-    // or its top right when `alignRight`.
-    void Number(long value, int x, int y, Rgb c, int scale, bool alignRight = false) {
-        Text(std::to_string(std::max(0L, value)), x, y, c, scale, alignRight);
+    static int TextWidth(const std::string& text, int scale) {
+        std::string copy = text;
+        return stb_easy_font_width(copy.data()) * scale;
     }
-    // Digits and the legend's capitals; returns the x after the last character.
-    int Text(const std::string& text, int x, int y, Rgb c, int scale, bool alignRight = false) {
-        const int advance = 4 * scale;
-        if (alignRight) x -= static_cast<int>(text.size()) * advance - scale;
-        for (char ch : text) {
-            if (const unsigned char* glyph = Glyph(ch))
-                for (int row = 0; row < 5; ++row)
-                    for (int col = 0; col < 3; ++col)
-                        if (glyph[row] & (4 >> col))
-                            Fill(x + col * scale, y + row * scale, x + (col + 1) * scale, y + (row + 1) * scale, c);
-            x += advance;
-        }
-        return x;
+    // Text `scale` pixels a font unit, its capitals' top at y; x is its left, centre or right end.
+    // Returns the x after it.
+    int Text(const std::string& text, int x, int y, Rgb c, int scale, Align align = Align::Left) {
+        const int width = TextWidth(text, scale);
+        if (align == Align::Centre) x -= width / 2;
+        if (align == Align::Right) x -= width;
+        for (const Stroke& s : StrokesOf(text))
+            Fill(x + Round(s.x0 * scale), y + Round(s.y0 * scale), x + Round(s.x1 * scale),
+                 y + Round(s.y1 * scale), c);
+        return x + width;
+    }
+    // Text turned to read upwards, centred on (cx, cy): an axis title beside its scale.
+    void TextUp(const std::string& text, int cx, int cy, Rgb c, int scale) {
+        const int x = cx - kCapHeight * scale / 2, y = cy + TextWidth(text, scale) / 2;
+        for (const Stroke& s : StrokesOf(text))
+            Fill(x + Round(s.y0 * scale), y - Round(s.x1 * scale), x + Round(s.y1 * scale),
+                 y - Round(s.x0 * scale), c);
     }
     ChartImage Take() { return std::move(image_); }
 
@@ -86,16 +105,35 @@ private:
     ChartImage image_;
 };
 
-// A round top for a scale: 1, 2 or 5 times a power of ten, at least `value`.
-double NiceTop(double value) {
-    if (value <= 0) return 1;
-    const double power = std::pow(10.0, std::floor(std::log10(value)));
-    for (double step : {1.0, 2.0, 5.0, 10.0})
-        if (step * power >= value) return step * power;
-    return 10 * power;
+std::string ScaleLabel(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return text;
+}
+
+// The list's level a row played; empty for a row that does not know it.
+std::string ListLabel(const LevelRow& row) {
+    return row.level > 0 ? std::to_string(row.level) : "";
 }
 
 }  // namespace
+
+PlotArea PlotAreaOf(int width, int height) {
+    return {110, 90, width - 110, height - 80};
+}
+
+Scale RoundScale(double value) {
+    if (value <= 0) return {4, 1};
+    // The finest round step that reaches the value in five steps or fewer, so the top stays close
+    // to it; whole numbers only, since coins and strengths are counted.
+    for (double power = std::pow(10.0, std::floor(std::log10(value / 5)));; power *= 10)
+        for (double m : {1.0, 2.0, 2.5, 5.0}) {
+            const double step = m * power;
+            if (step < 1) continue;
+            const double steps = std::ceil(value / step - 1e-9);
+            if (steps <= 5) return {steps * step, step};
+        }
+}
 
 int GunStrength(const LevelRow& row) {
     int total = 0;
@@ -106,46 +144,65 @@ int GunStrength(const LevelRow& row) {
 
 ChartImage DrawReportChart(const std::vector<LevelRow>& rows, int width, int height) {
     Canvas canvas(width, height);
-    const int left = 70, right = width - 70, top = 40, bottom = height - 50;
-    double coinsTop = 0, gunTop = 0;
+    const PlotArea plot = PlotAreaOf(width, height);
+    const int left = plot.left, right = plot.right, top = plot.top, bottom = plot.bottom;
+    double coinsMax = 0, gunMax = 0;
     for (const LevelRow& r : rows) {
-        coinsTop = std::max(coinsTop, static_cast<double>(r.coinsEarned));
-        gunTop = std::max(gunTop, static_cast<double>(GunStrength(r)));
+        coinsMax = std::max(coinsMax, static_cast<double>(r.coinsEarned));
+        gunMax = std::max(gunMax, static_cast<double>(GunStrength(r)));
     }
-    coinsTop = NiceTop(coinsTop);
-    gunTop = NiceTop(gunTop);
+    const Scale coins = RoundScale(coinsMax), gun = RoundScale(gunMax);
+    auto yOf = [&](double value, const Scale& scale) {
+        return Round(static_cast<float>(bottom - (bottom - top) * std::clamp(value / scale.top, 0.0, 1.0)));
+    };
 
-    for (int q = 0; q <= 4; ++q) {
-        const int y = bottom - (bottom - top) * q / 4;
-        canvas.Line(left, y, right, y, q ? kGrid : kAxis, q ? 1 : 2);
+    // Grid lines at the coins' steps, each labelled on the left; the gun's steps labelled on the right.
+    for (double v = coins.step; v <= coins.top + 1e-9; v += coins.step)
+        canvas.Line(left, yOf(v, coins), right, yOf(v, coins), kGrid, 1);
+    for (double v = 0; v <= coins.top + 1e-9; v += coins.step)
+        canvas.Text(ScaleLabel(v), left - 10, yOf(v, coins) - kCapHeight, kCoinsText, 2, Align::Right);
+    for (double v = 0; v <= gun.top + 1e-9; v += gun.step) {
+        canvas.Line(right, yOf(v, gun), right + 6, yOf(v, gun), kGun, 2);
+        canvas.Text(ScaleLabel(v), right + 12, yOf(v, gun) - kCapHeight, kGun, 2);
     }
+    canvas.TextUp("coins earned", 18, (top + bottom) / 2, kCoinsText, 2);
+    canvas.TextUp("gun strength", width - 18, (top + bottom) / 2, kGun, 2);
+
+    // The title and the legend above the plot.
+    canvas.Text("Balance: coins and gun strength per level played", left, 16, kAxis, 3);
+    canvas.Fill(left, 56, left + 16, 72, kCoins);
+    const int gunAt = canvas.Text("coins earned in the level", left + 24, 58, kAxis, 2) + 36;
+    canvas.Fill(gunAt, 56, gunAt + 16, 72, kGun);
+    canvas.Text("gun at the finish: hands x pin power", gunAt + 24, 58, kAxis, 2);
+
+    if (!rows.empty()) {
+        const double slot = static_cast<double>(right - left) / rows.size();
+        auto centre = [&](size_t i) { return static_cast<int>(left + slot * (i + 0.5)); };
+        const int barHalf = std::max(1, static_cast<int>(slot * 0.3));
+        for (size_t i = 0; i < rows.size(); ++i)
+            canvas.Fill(centre(i) - barHalf, yOf(rows[i].coinsEarned, coins), centre(i) + barHalf, bottom,
+                        kCoins);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const int x = centre(i), y = yOf(GunStrength(rows[i]), gun);
+            if (i > 0) canvas.Line(centre(i - 1), yOf(GunStrength(rows[i - 1]), gun), x, y, kGun, 3);
+            canvas.Fill(x - 5, y - 5, x + 5, y + 5, kGun);
+        }
+        // Under each bar its place in the run and the list's level; on a crowded chart every n-th.
+        int widest = 0;
+        for (size_t i = 0; i < rows.size(); ++i)
+            widest = std::max({widest, Canvas::TextWidth(std::to_string(i + 1), 2),
+                               Canvas::TextWidth(ListLabel(rows[i]), 2)});
+        const size_t every = std::max<size_t>(1, static_cast<size_t>(std::ceil((widest + 8) / slot)));
+        for (size_t i = 0; i < rows.size(); i += every) {
+            canvas.Text(std::to_string(i + 1), centre(i), bottom + 12, kAxis, 2, Align::Centre);
+            canvas.Text(ListLabel(rows[i]), centre(i), bottom + 38, kMuted, 2, Align::Centre);
+        }
+        canvas.Text("played", left - 10, bottom + 12, kAxis, 2, Align::Right);
+        canvas.Text("level", left - 10, bottom + 38, kMuted, 2, Align::Right);
+    }
+    canvas.Line(left, bottom, right, bottom, kAxis, 2);
     canvas.Line(left, top, left, bottom, kCoins, 3);
     canvas.Line(right, top, right, bottom, kGun, 3);
-    canvas.Number(static_cast<long>(coinsTop), left - 8, top - 6, kCoins, 3, true);
-    canvas.Number(static_cast<long>(gunTop), right + 8, top - 6, kGun, 3);
-    canvas.Number(0, left - 8, bottom - 8, kAxis, 3, true);
-    // The legend: a gold square for coins, a blue one for the gun, each with its word.
-    canvas.Fill(left + 10, 12, left + 28, 30, kCoins);
-    const int gunAt = canvas.Text("COINS", left + 36, 14, kAxis, 3) + 24;
-    canvas.Fill(gunAt, 12, gunAt + 18, 30, kGun);
-    canvas.Text("GUN", gunAt + 26, 14, kAxis, 3);
-
-    if (rows.empty()) return canvas.Take();
-    const double slot = static_cast<double>(right - left) / rows.size();
-    auto centre = [&](size_t i) { return static_cast<int>(left + slot * (i + 0.5)); };
-    auto yOf = [&](double value, double scaleTop) {
-        return static_cast<int>(std::lround(bottom - (bottom - top) * std::clamp(value / scaleTop, 0.0, 1.0)));
-    };
-    const int barHalf = std::max(2, static_cast<int>(slot * 0.3));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        canvas.Fill(centre(i) - barHalf, yOf(rows[i].coinsEarned, coinsTop), centre(i) + barHalf, bottom, kCoins);
-        canvas.Number(static_cast<long>(i + 1), centre(i) - (i + 1 >= 10 ? 7 : 3), bottom + 12, kAxis, 2);
-    }
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int x = centre(i), y = yOf(GunStrength(rows[i]), gunTop);
-        if (i > 0) canvas.Line(centre(i - 1), yOf(GunStrength(rows[i - 1]), gunTop), x, y, kGun, 3);
-        canvas.Fill(x - 5, y - 5, x + 5, y + 5, kGun);
-    }
     return canvas.Take();
 }
 
