@@ -52,6 +52,7 @@ void StripLookAndMotion(const engine::Engine& e) {
     DisableAll<engine::UiSway>(e);
     DisableAll<engine::UiTick>(e);
     DisableAll<engine::UiPopIn>(e);
+    DisableAll<engine::UiFadeOut>(e);
 }
 
 void BM_GameFrame(benchmark::State& state) {

@@ -66,6 +66,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<UiPulse>();
     TypeRegistry::Register<UiSway>();
     TypeRegistry::Register<UiPopIn>();
+    TypeRegistry::Register<UiFadeOut>();
     TypeRegistry::Register<UiTick>();
     TypeRegistry::Register<InputField>();
     TypeRegistry::Register<Dropdown>();

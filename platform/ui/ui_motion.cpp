@@ -7,6 +7,7 @@
 #include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/ease.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ CLOCKRUN_DEFINE_OBJECT(UiPulse)
 CLOCKRUN_DEFINE_OBJECT(UiSway)
 CLOCKRUN_DEFINE_OBJECT(UiPopIn)
 CLOCKRUN_DEFINE_OBJECT(UiTick)
+CLOCKRUN_DEFINE_OBJECT(UiFadeOut)
 
 void UiPulse::Reflect(TypeBuilder<UiPulse>& t) {
     t.Field("scale", &UiPulse::scale).Field("period", &UiPulse::period);
@@ -116,6 +118,22 @@ void UiTick::Update() {
     // Tick k turns the hand from k - 1 steps to k steps; before the first it rests.
     const float angle = rest_ + step * (static_cast<float>(ticks) - 1.0f + jump);
     transform().SetLocalRotation(Quaternion::Euler(0, 0, angle));
+}
+
+void UiFadeOut::Reflect(TypeBuilder<UiFadeOut>& t) {
+    t.Field("after", &UiFadeOut::after).Field("duration", &UiFadeOut::duration);
+}
+
+void UiFadeOut::OnEnable() {
+    startedAt_ = Now();
+    Update();
+}
+
+void UiFadeOut::Update() {
+    auto* group = GetComponent<CanvasGroup>();
+    if (!group) return;
+    const double gone = Now() - startedAt_ - after;
+    group->SetAlpha(gone <= 0 ? 1.0f : duration > 0 ? 1.0f - static_cast<float>(gone / duration) : 0.0f);
 }
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 // Motion that draws the eye on a screen, for any UI element: UiPulse breathes an element's scale
 // (a button that wants pressing), UiSway slides it to and fro along x (a hand showing the drag),
 // UiPopIn scales it in with an overshoot each time it appears (a card that lands), UiTick turns it
-// in steps about its pivot (a clock hand ticking). All follow unscaled time, so a paused game still
-// shows them, and start from the rest pose when enabled.
+// in steps about its pivot (a clock hand ticking), UiFadeOut shows it for a while each time it
+// appears and then fades its canvas group away (a hint that has made its point). All follow
+// unscaled time, so a paused game still shows them, and start from the rest pose when enabled.
 #include "platform/math/vector2.h"
 #include "platform/scene/behaviour.h"
 
@@ -80,6 +81,22 @@ protected:
 private:
     double startedAt_ = 0;
     bool done_ = false;
+};
+
+class UiFadeOut : public Behaviour {
+    CLOCKRUN_OBJECT(UiFadeOut, Behaviour)
+public:
+    float after = 3;        // seconds fully shown
+    float duration = 0.6f;  // seconds to fade to nothing
+
+    static void Reflect(TypeBuilder<UiFadeOut>& t);
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    double startedAt_ = 0;
 };
 
 }  // namespace engine
