@@ -1,8 +1,8 @@
 #pragma once
 // GLSL bodies for the 3D passes, written to the GLES 3.0 subset; GlProgram prepends the version
 // line. Lighting: hemispheric ambient plus one directional light (Lambert and a soft Blinn-Phong
-// highlight), a 2x2-tap filtered shadow map, exposure with a soft roll-off of highlights (no
-// colour clips to white), then emission and linear distance fog.
+// highlight), a 2x2-tap filtered shadow map, exposure, emission, a soft roll-off of highlights (no
+// lit colour clips to white), then linear distance fog.
 
 namespace engine::sdl::shaders {
 
@@ -101,11 +101,13 @@ void main() {
         // Surfaces facing the sky take a little more ambient than those facing the ground.
         vec3 ambient = uAmbient * (0.82 + 0.18 * normal.y);
         color = base.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * highlight * shadow;
-        color = RollOff(color * uExposure);
+        color *= uExposure;
     }
     vec2 emissionUv = uv + uEmissionOffset;
     bool emissionInside = all(greaterThanEqual(emissionUv, vec2(0.0))) && all(lessThanEqual(emissionUv, vec2(1.0)));
     if (!uClampEmission || emissionInside) color += uEmissionColor * texture(uEmissionMap, emissionUv).rgb;
+    // Emission goes under the roll-off too: a sunlit, self-lit colour would clip otherwise.
+    if (!uUnlit) color = RollOff(color);
     float fog = FogVisibility(distanceToCamera);
     fragColor = vec4(mix(uFogColor, color, fog), base.a);
 }

@@ -1,9 +1,9 @@
 #!/bin/sh
 # The shipped game rendered headless (a hidden window, the virtual clock) under a virtual X server
 # with Mesa's software rasteriser: a mid-run frame of the bot's first level, whose progress bar has
-# begun to fill, the big clock's countdown with its targets and hand, and the ending screen after a
-# scripted run, with its green NEXT LEVEL button. Each picture must be 540x960, not one flat
-# colour, with the expected colour where it belongs.
+# begun to fill and whose figure keeps its shading, the big clock's countdown with its targets and
+# hand, and the ending screen after a scripted run, with its green NEXT LEVEL button. Each picture
+# must be 540x960, not one flat colour, with the expected colour where it belongs.
 # Usage: game_screenshot.sh CLOCKRUN PNG_CHECK DATA_DIR OUT_DIR
 set -eu
 clockrun=$1
@@ -39,6 +39,8 @@ shoot() {  # shoot NAME FRAME ARGS...: saves $out/NAME.png at FRAME
 # Mid-run: the left end of the level's progress bar (canvas scale 0.5) is filled yellow.
 shoot midrun 400 --autoplay
 "$png_check" "$out/midrun.png" 540x960 136,109,20,10 "#FFD21F" || fail "the mid-run frame has no filling progress bar"
+# The sunlit, self-lit figure keeps its shading: no channel of its body clips.
+"$png_check" "$out/midrun.png" 540x960 230,520,80,120 clipped 0.02 || fail "the figure's colour clips in the mid-run frame"
 
 # The countdown at the big clock: red pop-up targets in the row before the figure's gun, and the
 # red hand on the clock's face above them.

@@ -1,9 +1,10 @@
-// clockrun_png_check FILE [WIDTHxHEIGHT [X,Y,W,H #RRGGBB [SHARE]]]: checks that a screenshot is a
-// real picture: the expected size, many colours with none taking over, and a colour covering at
+// clockrun_png_check FILE [WIDTHxHEIGHT [X,Y,W,H #RRGGBB|clipped [SHARE]]]: checks that a screenshot
+// is a real picture: the expected size, many colours with none taking over, and a colour covering at
 // least SHARE (default 0.6: a button filling its rect) of a rect (pixels from the top left). A
 // small share finds a thing that may stand anywhere in the rect, such as a pop-up target in a row.
-// Without a rect it checks the render check frame's start button. Prints what is wrong and exits 1
-// otherwise.
+// "clipped" instead turns the rect check around: at most SHARE of its pixels may have a channel at
+// full strength, so a lit surface there keeps its shading. Without a rect it checks the render
+// check frame's start button. Prints what is wrong and exits 1 otherwise.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -28,7 +29,8 @@ bool Near(const unsigned char* pixel, const engine::Color& color, int tolerance)
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: clockrun_png_check FILE [WIDTHxHEIGHT [X,Y,W,H #RRGGBB [SHARE]]]\n");
+        std::fprintf(stderr,
+                     "usage: clockrun_png_check FILE [WIDTHxHEIGHT [X,Y,W,H #RRGGBB|clipped [SHARE]]]\n");
         return 2;
     }
     int expectedWidth = 540, expectedHeight = 960;
@@ -39,11 +41,13 @@ int main(int argc, char** argv) {
     std::optional<engine::Rect> buttonRect;
     engine::Color buttonColor = engine::sdl::kCheckButtonColor;
     double minShare = 0.6;
+    bool clippedCheck = false;
     if (argc > 4) {
         float x = 0, y = 0, w = 0, h = 0;
         unsigned rgb = 0;
+        clippedCheck = std::string(argv[4]) == "clipped";
         if (std::sscanf(argv[3], "%f,%f,%f,%f", &x, &y, &w, &h) != 4 ||
-            std::sscanf(argv[4], "#%6x", &rgb) != 1) {
+            (!clippedCheck && std::sscanf(argv[4], "#%6x", &rgb) != 1)) {
             std::fprintf(stderr, "bad button rect %s or colour %s\n", argv[3], argv[4]);
             return 2;
         }
@@ -89,18 +93,27 @@ int main(int argc, char** argv) {
     const engine::Rect button =
         buttonRect ? *buttonRect
                    : engine::sdl::CheckButtonRect({static_cast<float>(width), static_cast<float>(height)});
-    int inside = 0, matching = 0;
+    int inside = 0, matching = 0, clipped = 0;
     for (int y = static_cast<int>(button.yMin()) + 2; y < static_cast<int>(button.yMax()) - 2; ++y) {
         for (int x = static_cast<int>(button.xMin()) + 2; x < static_cast<int>(button.xMax()) - 2; ++x) {
             if (x < 0 || y < 0 || x >= width || y >= height) continue;
+            const unsigned char* p = pixels + (y * width + x) * 4;
             ++inside;
-            matching += Near(pixels + (y * width + x) * 4, buttonColor, 24) ? 1 : 0;
+            matching += Near(p, buttonColor, 24) ? 1 : 0;
+            clipped += (p[0] == 255 || p[1] == 255 || p[2] == 255) ? 1 : 0;
         }
     }
-    const double share = inside > 0 ? static_cast<double>(matching) / inside : 0;
-    std::printf("rect: %.1f%% of %d pixels are the expected colour (at least %.1f%% wanted)\n", share * 100,
-                inside, minShare * 100);
-    if (share < minShare) fail("the expected colour is missing where it should be");
+    if (clippedCheck) {
+        const double share = inside > 0 ? static_cast<double>(clipped) / inside : 1;
+        std::printf("rect: %.1f%% of %d pixels have a channel at full strength (at most %.1f%% allowed)\n",
+                    share * 100, inside, minShare * 100);
+        if (share > minShare) fail("colours clip in the rect");
+    } else {
+        const double share = inside > 0 ? static_cast<double>(matching) / inside : 0;
+        std::printf("rect: %.1f%% of %d pixels are the expected colour (at least %.1f%% wanted)\n",
+                    share * 100, inside, minShare * 100);
+        if (share < minShare) fail("the expected colour is missing where it should be");
+    }
 
     stbi_image_free(pixels);
     if (failures == 0) std::printf("PASS\n");
