@@ -1,6 +1,8 @@
-// Event emission with logging off against the floor (the same member functions called directly
-// through a plain array), for 1, 10 and 100 listeners, plus adding and removing a listener by
-// identity in a list of 100. Each emission's allocations are counted and reported.
+// Event emission with logging off against the dispatch floor, for 1, 10 and 100 listeners, plus
+// adding and removing a listener by identity in a list of 100. The floor is what any delegate list
+// pays: a vector of {object, thunk} entries, each called through its pointer, newest first (the
+// thunk calls the member, which is kept out of line as a listener in another file would be). Each
+// emission's allocations are counted and reported.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -44,13 +46,24 @@ void InstallQuietConfig() {
     (void)installed;
 }
 
-void BM_DirectCalls(benchmark::State& state) {
+// One delegate of the floor: the member is bound at compile time inside the thunk.
+struct Delegate {
+    void* object;
+    void (*thunk)(void* object, engine::Object* sender, const Tick& e);
+};
+template <auto Method>
+void Thunk(void* object, engine::Object* sender, const Tick& e) {
+    (static_cast<Listener*>(object)->*Method)(sender, e);
+}
+
+void BM_DelegateFloor(benchmark::State& state) {
     std::vector<Listener> listeners(state.range(0));
-    std::vector<Listener*> array;
-    for (auto& l : listeners) array.push_back(&l);
+    std::vector<Delegate> delegates;
+    for (auto& l : listeners) delegates.push_back({&l, &Thunk<&Listener::OnTick>});
+    benchmark::DoNotOptimize(delegates.data());
     const Tick tick;
     for (auto _ : state) {
-        for (size_t i = array.size(); i-- > 0;) array[i]->OnTick(nullptr, tick);
+        for (size_t i = delegates.size(); i-- > 0;) delegates[i].thunk(delegates[i].object, nullptr, tick);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -84,7 +97,7 @@ void BM_AddRemoveIn100(benchmark::State& state) {
     for (auto& l : listeners) EventBus<Tick>::RemoveListener({&l, &Listener::OnTick});
 }
 
-BENCHMARK(BM_DirectCalls)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_DelegateFloor)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_Emit)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_AddRemoveIn100);
 

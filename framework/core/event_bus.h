@@ -9,7 +9,6 @@
 // that position down with the entries above it (in every emission running on this bus).
 //
 // With EventBusConfigModule::LogEmit off an emission allocates nothing.
-#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -34,17 +33,24 @@ public:
 
     static void AddListener(const EventListener<TEvent>& listener) {
         if (Config().LogAddListener) engine::Log::Info(TypeName() + ": Adding listener");
-        Get().listeners.push_back(listener);
+        State& state = Get();
+        state.listeners.push_back(listener);
+        state.identities.push_back(listener.identity());
     }
 
     // Removes the first equal listener from the front; nothing happens when there is none.
     static void RemoveListener(const EventListener<TEvent>& listener) {
         if (Config().LogRemoveListener) engine::Log::Info(TypeName() + ": Removing listener");
         State& state = Get();
-        auto found = std::find(state.listeners.begin(), state.listeners.end(), listener);
-        if (found == state.listeners.end()) return;
-        const int position = static_cast<int>(found - state.listeners.begin());
-        state.listeners.erase(found);
+        // Over the identities alone, a dense array, so the common miss costs one compare.
+        const void* identity = listener.identity();
+        const size_t count = state.identities.size();
+        size_t at = 0;
+        while (at < count && !(state.identities[at] == identity && state.listeners[at] == listener)) ++at;
+        if (at == count) return;
+        const int position = static_cast<int>(at);
+        state.listeners.erase(state.listeners.begin() + position);
+        state.identities.erase(state.identities.begin() + position);
         for (Walk* walk = state.walks; walk; walk = walk->outer)
             if (walk->index > position) --walk->index;
     }
@@ -52,6 +58,7 @@ public:
     static void Emit(engine::Object* sender, const TEvent& e) {
         MaybeLogEmit(sender, e);
         State& state = Get();
+        if (state.listeners.empty()) return;
         Walk walk{static_cast<int>(state.listeners.size()) - 1, state.walks};
         WalkScope scope(state, walk);
         for (; walk.index >= 0; --walk.index) {
@@ -71,7 +78,8 @@ public:
 
     static void MaybeLogEmit(engine::Object* /*sender*/, const TEvent& e) {
         const EventBusConfigModule& config = Config();
-        if (config.LogEmit) LogEmission(config, e);
+        if (config.LogEmit) [[unlikely]]
+            LogEmission(config, e);
     }
 
 private:
@@ -92,8 +100,12 @@ private:
     struct State {
         std::string typeName = Utils::GetFormattedName<EventBus<TEvent>>();
         std::vector<EventListener<TEvent>> listeners;
+        std::vector<const void*> identities;  // listeners[i].identity(), for RemoveListener's search
         Walk* walks = nullptr;
-        engine::StaticResetRegistration reset{[] { Get().listeners.clear(); }};
+        engine::StaticResetRegistration reset{[] {
+            Get().listeners.clear();
+            Get().identities.clear();
+        }};
     };
     struct WalkScope {
         State& state;

@@ -104,6 +104,43 @@ TEST_F(EventBusTest, AListenerBuiltThroughABasePointerMatches) {
     EXPECT_EQ(PingBus::GetListenerCount(), 0);
 }
 
+// Members reached through a base in second place, virtual overrides, a base's own member and a
+// const member: each call lands in the right function with the right object.
+struct Speaker {
+    virtual ~Speaker() = default;
+    std::string name;
+    std::vector<std::string>* calls = nullptr;
+    virtual void OnPing(engine::Object*, const Ping& e) {
+        calls->push_back(name + " speaks " + std::to_string(e.value));
+    }
+    void OnPingPlain(engine::Object*, const Ping&) { calls->push_back(name + " plain"); }
+};
+struct Loud : Other, Speaker {
+    void OnPing(engine::Object*, const Ping& e) override {
+        calls->push_back(name + " shouts " + std::to_string(e.value));
+    }
+    void OnPingConst(engine::Object*, const Ping&) const { calls->push_back(name + " const"); }
+};
+
+TEST_F(EventBusTest, EachListenerCallsItsObjectsMember) {
+    Loud loud;
+    loud.name = "loud";
+    loud.calls = &calls;
+    Speaker quiet;
+    quiet.name = "quiet";
+    quiet.calls = &calls;
+    PingBus::AddListener({static_cast<Speaker*>(&loud), &Speaker::OnPing});  // the override runs
+    PingBus::AddListener({&loud, &Speaker::OnPingPlain});
+    PingBus::AddListener({&loud, &Loud::OnPingConst});
+    PingBus::AddListener({&quiet, &Speaker::OnPing});
+    calls.clear();
+    PingBus::Emit(nullptr, Ping{7});
+    EXPECT_EQ(calls, (Calls{"quiet speaks 7", "loud const", "loud plain", "loud shouts 7"}));
+    PingBus::RemoveListener({&loud, &Speaker::OnPing});
+    PingBus::RemoveListener({&loud, &Loud::OnPingConst});
+    EXPECT_EQ(EmitAndCollect(), (Calls{"quiet speaks 0", "loud plain"}));
+}
+
 TEST_F(EventBusTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
     Add("ABC");
     P('B').during = [] { throw std::runtime_error("B broke"); };
