@@ -439,6 +439,9 @@ TypeInfo BuildType() {
     TypeInfo info;
     if constexpr (requires { T::kTypeName; }) info.name = T::kTypeName;
     info.isObject = std::is_base_of_v<Object, T>;
+    info.cppType = &typeid(T);
+    if constexpr (requires { T::template OverriddenFramePhases<T>(); })
+        info.framePhases = T::template OverriddenFramePhases<T>();
     if constexpr (requires { typename T::Super; }) {
         if constexpr (!std::is_void_v<typename T::Super> && !std::is_same_v<typename T::Super, T>) {
             const TypeInfo& base = TypeOf<typename T::Super>();

@@ -8,6 +8,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -15,6 +17,7 @@ namespace engine {
 
 using Json = nlohmann::json;
 class Object;
+class Component;
 class LoadContext;
 class CloneContext;
 
@@ -36,11 +39,24 @@ struct MethodInfo {
     std::function<void(Object&, const MethodArg&)> invoke;
 };
 
+// The per-frame callbacks a component class may override. The frame loop visits a component in a
+// phase only when its class overrides that callback, so a type without Update costs nothing there.
+enum FramePhases : unsigned {
+    kFixedUpdatePhase = 1u << 0,
+    kUpdatePhase = 1u << 1,
+    kLateUpdatePhase = 1u << 2,
+    kAllFramePhases = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase,
+};
+
 class TypeInfo {
 public:
     std::string name;
     const TypeInfo* base = nullptr;
     bool isObject = false;
+    // The C++ type this info was built for: a class that does not declare its own CLOCKRUN_OBJECT
+    // reports its base's info, which the engine notices by comparing it with typeid.
+    const std::type_info* cppType = nullptr;
+    unsigned framePhases = kAllFramePhases;  // for components: the callbacks the class overrides
     std::function<std::unique_ptr<Object>()> create;  // empty for abstract and plain data types
     std::vector<FieldInfo> fields;                    // base fields first, in declaration order
     std::vector<MethodInfo> methods;
@@ -70,6 +86,30 @@ class TypeBuilder;
 
 }  // namespace engine
 
+// Inside a class: adds `phase` to `phases` unless the class's `Callback` is still the base's no-op
+// (typed `void (Component::*)()`). One that cannot be named here (private further up) counts as
+// overridden, to be safe.
+#define CLOCKRUN_DETAIL_FRAME_PHASE(phases, Callback, phase)                                      \
+    if constexpr (requires { &Self::Callback; }) {                                                \
+        if constexpr (!std::is_same_v<decltype(&Self::Callback), void (::engine::Component::*)()>) \
+            phases |= phase;                                                                      \
+    } else {                                                                                      \
+        phases |= phase;                                                                          \
+    }
+
+// The frame callbacks `Self` overrides (see FramePhases); read by the reflection when it builds
+// the type's info.
+#define CLOCKRUN_DETAIL_FRAME_PHASES                                                        \
+public:                                                                                     \
+    template <typename Self>                                                                \
+    static constexpr unsigned OverriddenFramePhases() {                                     \
+        unsigned phases = 0;                                                                \
+        CLOCKRUN_DETAIL_FRAME_PHASE(phases, FixedUpdate, ::engine::kFixedUpdatePhase)       \
+        CLOCKRUN_DETAIL_FRAME_PHASE(phases, Update, ::engine::kUpdatePhase)                 \
+        CLOCKRUN_DETAIL_FRAME_PHASE(phases, LateUpdate, ::engine::kLateUpdatePhase)         \
+        return phases;                                                                      \
+    }
+
 // Declares an object type's reflection hooks. The .cpp that defines the type adds
 // CLOCKRUN_DEFINE_OBJECT(Type) and `void Type::Reflect(engine::TypeBuilder<Type>&)` if it has fields.
 #define CLOCKRUN_OBJECT(Type, Base)                                 \
@@ -78,6 +118,7 @@ public:                                                             \
     static constexpr const char* kTypeName = #Type;                 \
     static const ::engine::TypeInfo& StaticType();                  \
     const ::engine::TypeInfo& GetType() const override;             \
+    CLOCKRUN_DETAIL_FRAME_PHASES                                    \
                                                                     \
 private:
 
@@ -92,5 +133,6 @@ public:                                                                         
     static constexpr const char* kTypeName = #Type;                                          \
     static const ::engine::TypeInfo& StaticType() { return ::engine::TypeOf<Type>(); }       \
     const ::engine::TypeInfo& GetType() const override { return ::engine::TypeOf<Type>(); } \
+    CLOCKRUN_DETAIL_FRAME_PHASES                                                             \
                                                                                              \
 private:

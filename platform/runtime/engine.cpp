@@ -80,11 +80,11 @@ void Engine::Frame(float realDelta) {
     ForEachSystem(&EngineSystem::Input, "the Input step");  // 1.
     RunStarts();                                            // 2.
     RunFixedSteps();                                        // 3.
-    ForEachLive(&Component::Update, "Update");              // 4.
+    RunPhase<kUpdate>();                                    // 4.
     ResumeRoutines(false);                                  // 5.
     RunInvokes();
     ForEachSystem(&EngineSystem::Animate, "the Animate step");  // 6.
-    ForEachLive(&Component::LateUpdate, "LateUpdate");          // 7.
+    RunPhase<kLateUpdate>();                                    // 7.
     ForEachSystem(&EngineSystem::Present, "the Present step");  // 8.
     // 9. Destruction runs twice. First what was destroyed during the frame goes, before the scene
     // operations, so an unload never meets half-destroyed objects and a load's Awakes never find
@@ -146,7 +146,7 @@ void Engine::RunFixedSteps() {
         t.inFixedStep = true;
         ++fixedSteps_;
         inFixedCallbacks_ = true;
-        ForEachLive(&Component::FixedUpdate, "FixedUpdate");
+        RunPhase<kFixedUpdate>();
         inFixedCallbacks_ = false;
         ForEachSystem(&EngineSystem::FixedStep, "the FixedStep step");
         ResumeRoutines(true);
@@ -154,43 +154,73 @@ void Engine::RunFixedSteps() {
     }
 }
 
-void Engine::ForEachLive(void (Component::*callback)(), const char* site) {
+namespace {
+unsigned FramePhasesOf(const Component& c) {
+    const TypeInfo& type = c.GetType();
+    // A class without its own CLOCKRUN_OBJECT reports its base's info, which may not know what the
+    // class overrides: such a component takes part in every phase.
+    return type.cppType && *type.cppType == typeid(c) ? type.framePhases : kAllFramePhases;
+}
+constexpr unsigned kPhaseBits[] = {kFixedUpdatePhase, kUpdatePhase, kLateUpdatePhase};
+}  // namespace
+
+template <Engine::Phase phase>
+void Engine::RunPhase() {
+    static constexpr std::string_view kSites[] = {"FixedUpdate", "Update", "LateUpdate"};
+    PhaseList& list = phases_[phase];
+    if (list.hasHoles && !iterating_) list.Compact(phase);
     ++iterating_;
-    for (size_t i = 0, n = live_.size(); i < n; ++i) {
-        Component* c = live_[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        engine::Guard(c, site, [&] { (c->*callback)(); });
+    // By index and with the count taken once: components woken during the walk join at the end
+    // and are first called next time; one that leaves is nulled in place.
+    for (size_t i = 0, n = list.items.size(); i < n; ++i) {
+        Component* c = list.items[i];
+        if (!c || !c->started_ || !c->enabled_ || c->destroyed_ || !c->gameObject_->activeInHierarchy())
+            continue;
+        engine::Guard(c, kSites[phase], [c] {
+            if constexpr (phase == kFixedUpdate)
+                c->FixedUpdate();
+            else if constexpr (phase == kUpdate)
+                c->Update();
+            else
+                c->LateUpdate();
+        });
     }
     --iterating_;
-    CompactLive();
 }
 
-void Engine::CompactLive() {
-    if (iterating_ || !liveHasHoles_) return;
+void Engine::PhaseList::Compact(int phase) {
     size_t w = 0;
-    for (size_t r = 0; r < live_.size(); ++r)
-        if (Component* c = live_[r]) {
-            c->liveIndex_ = static_cast<int>(w);
-            live_[w++] = c;
+    for (Component* c : items)
+        if (c) {
+            c->phaseSlots_[phase] = static_cast<int>(w);
+            items[w++] = c;
         }
-    live_.resize(w);
-    liveHasHoles_ = false;
+    items.resize(w);
+    hasHoles = false;
 }
 
 // ---- lifecycle -----------------------------------------------------------------------------
 
 void Engine::Register(Component& c) {
-    if (c.liveIndex_ >= 0) return;
-    c.liveIndex_ = static_cast<int>(live_.size());
-    live_.push_back(&c);
+    if (c.registered_) return;
+    c.registered_ = true;
+    const unsigned phases = FramePhasesOf(c);
+    for (int p = 0; p < kPhaseCount; ++p)
+        if (phases & kPhaseBits[p]) {
+            c.phaseSlots_[p] = static_cast<int>(phases_[p].items.size());
+            phases_[p].items.push_back(&c);
+        }
 }
 
 void Engine::Unregister(Component& c) {
-    if (c.liveIndex_ < 0) return;
-    live_[c.liveIndex_] = nullptr;
-    c.liveIndex_ = -1;
-    liveHasHoles_ = true;
-    CompactLive();
+    if (!c.registered_) return;
+    c.registered_ = false;
+    for (int p = 0; p < kPhaseCount; ++p)
+        if (int& slot = c.phaseSlots_[p]; slot >= 0) {
+            phases_[p].items[slot] = nullptr;
+            phases_[p].hasHoles = true;
+            slot = -1;
+        }
 }
 
 void Engine::ActivateComponent(Component& c) {

@@ -125,7 +125,9 @@ private:
     void InsertSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
     void ForEachSystem(void (EngineSystem::*phase)(), const char* site);
     void RunFixedSteps();
-    void ForEachLive(void (Component::*callback)(), const char* site);
+    enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kPhaseCount };
+    template <Phase phase>
+    void RunPhase();
     void ResumeRoutines(bool fixedStep);
     void RunInvokes();
     void DestroyPending();
@@ -135,15 +137,20 @@ private:
     void Unregister(Component& c);
     void Resume(RoutineEntry& entry);
     void CollectFinishedRoutines();
-    void CompactLive();
     void Register(Component& c);
 
     EngineConfig config_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;  // by order()
     size_t systemWalk_ = SIZE_MAX;  // the system being called in the current step, if any
-    std::vector<Component*> live_;  // awake components; null where one left mid-iteration
-    bool liveHasHoles_ = false;
+    // The awake components whose class overrides a phase's callback, in the order they woke;
+    // null where one left (the holes close before the next walk of that phase).
+    struct PhaseList {
+        std::vector<Component*> items;
+        bool hasHoles = false;
+        void Compact(int phase);
+    };
+    PhaseList phases_[kPhaseCount];
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<std::pair<Ref<Object>, double>> pendingDestroy_;  // with the time it is due
     std::vector<std::unique_ptr<RoutineEntry>> routines_;

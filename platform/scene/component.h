@@ -65,7 +65,8 @@ private:
     bool startQueued_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyed_ = false;
-    int liveIndex_ = -1;  // slot in the engine's list of awake components
+    bool registered_ = false;        // awake: in the engine's frame-phase lists
+    int phaseSlots_[3] = {-1, -1, -1};  // slot in each phase list the class takes part in
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/component_cast.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 
@@ -55,14 +56,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (T* t = detail::ComponentAs<T>(*c); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (T* t = detail::ComponentAs<T>(*c); t && !c->destroyed_) out.push_back(t);
         return out;
     }
     template <typename T>
@@ -77,7 +78,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (T* t = detail::ComponentAs<T>(*c); t && !c->destroyed_) out.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
     }
