@@ -67,6 +67,8 @@ const char* Usage() {
            "                         in the gun's reach, no pieces overlap, its run fits the curve of\n"
            "                         data/levels/curve.json); one line per level, exit 1 naming each\n"
            "                         failing level and check\n"
+           "  --msaa N               multisampling of the window: N samples per pixel, 0 for none\n"
+           "                         (default: 4 on a GPU, none on a software renderer)\n"
            "  --help                 this text\n"
            "  --version              print the version (clockrun X.Y.Z) and exit\n"
            "\n"
@@ -152,6 +154,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             float d = 0;
             if (!value(v) || !ParseNumber(v, d) || d <= 0) return fail("--dpi needs a positive number");
             o.dpi = d;
+        } else if (arg == "--msaa") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0 || n > 16)
+                return fail("--msaa needs a whole number of samples from 0 to 16");
+            o.msaa = n;
         } else if (arg == "--screen") {
             int w = 0, h = 0;
             if (!value(v)) return fail("--screen needs WxH, e.g. 540x960");

@@ -31,6 +31,7 @@ struct Options {
     int screenHeight = 960;
     std::optional<float> dpi;
     bool checkLevels = false;  // --check-levels: check every level of the database and exit
+    std::optional<int> msaa;  // --msaa N: samples per pixel of the window (default: the renderer's choice)
     bool help = false;
     bool version = false;           // --version: prints "clockrun X.Y.Z" and exits
     bool hasWindowSupport = false;  // --has-window-support: answers whether this build can open a window

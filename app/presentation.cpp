@@ -34,6 +34,7 @@ bool Presentation::Open(const Options& options, bool hidden, std::string* error)
     config.vsync = !hidden;
     config.dataDir = engine::DataRoot::Get();
     config.title = "clockrun";
+    if (options.msaa) config.samples = *options.msaa;
     auto presenter = std::make_unique<engine::sdl::Presenter>();
     if (!presenter->Open(config, error)) return false;
     impl_->presenter = std::move(presenter);

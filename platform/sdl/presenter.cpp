@@ -23,6 +23,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The shadow map's side when left to the renderer: a software rasterizer draws the shadow pass on
+// the CPU, where a quarter of the texels is a visible saving and a barely visible softening.
+constexpr int kHardwareShadowMapSize = 2048;
+constexpr int kSoftwareShadowMapSize = 1024;
+
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
@@ -101,7 +106,10 @@ bool Presenter::Impl::Start(const PresenterConfig& config, std::string* error) {
 
     textures = std::make_unique<TextureCache>(config.dataDir);
     scene = std::make_unique<SceneRenderer>(*textures, fonts);
-    if (!scene->Init(config.shadowMapSize, error)) return false;
+    const int shadowMapSize = config.shadowMapSize >= 0   ? config.shadowMapSize
+                              : window.softwareRenderer() ? kSoftwareShadowMapSize
+                                                          : kHardwareShadowMapSize;
+    if (!scene->Init(shadowMapSize, error)) return false;
     painter = std::make_unique<UiPainter>(fonts, *textures);
     lastFrameStart = Clock::now();
     return true;

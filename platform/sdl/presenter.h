@@ -20,9 +20,12 @@ struct PresenterConfig {
     // Holds textures/ and, optionally, fonts/.
     std::string dataDir;
     std::string title = "clockrun";
-    // Multisampling of the window (0 or 1 turns it off) and the shadow map's size (0 turns shadows off).
-    int samples = 4;
-    int shadowMapSize = 2048;
+    // Multisampling of the window (0 or 1 turns it off) and the shadow map's size (0 turns shadows
+    // off); by default both suit the renderer: 4 samples and 2048 on a GPU, none and 1024 on a
+    // software rasterizer.
+    int samples = kAuto;
+    int shadowMapSize = kAuto;
+    static constexpr int kAuto = -1;
 };
 
 class Presenter {

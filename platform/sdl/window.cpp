@@ -51,7 +51,21 @@ void RequestContext(int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
 }
 
+constexpr int kHardwareSamples = 4;
+
+const char* GlString(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 }  // namespace
+
+bool IsSoftwareRenderer(std::string_view renderer) {
+    for (std::string_view name :
+         {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software Rasterizer", "Microsoft Basic Render"})
+        if (renderer.find(name) != std::string_view::npos) return true;
+    return false;
+}
 
 bool Window::Open(const WindowOptions& options, std::string* error) {
     Close();
@@ -77,25 +91,42 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    for (const int samples : {options.samples, 0}) {
-        RequestContext(samples);
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, flags);
-        if (window_) context_ = SDL_GL_CreateContext(window_);
-        if (context_ || samples == 0) break;
-        if (window_) SDL_DestroyWindow(window_);
+    // Left to the renderer, the first context has no multisampling: on a GPU the window is made
+    // again with it, in software it stays (a second window would only cost start-up time).
+    const bool automatic = options.samples < 0;
+    if (!CreateWindowAndContext(options, flags, automatic ? 0 : options.samples))
+        return fail(window_ ? "OpenGL context" : "window");
+    softwareRenderer_ = IsSoftwareRenderer(GlString(GL_RENDERER));
+    if (automatic && !softwareRenderer_) {
+        SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        context_ = nullptr;
         window_ = nullptr;
+        if (!CreateWindowAndContext(options, flags, kHardwareSamples))
+            return fail(window_ ? "OpenGL context" : "window");
     }
-    if (!window_) return fail("window");
-    if (!context_) return fail("OpenGL context");
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
-    Log::Info(std::string("presenter: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
-              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " + std::to_string(samples) +
-              "x multisampling");
+    samples_ = samples;
+    Log::Info(std::string("presenter: ") + GlString(GL_RENDERER) + ", " + GlString(GL_VERSION) + ", " +
+              std::to_string(samples) + "x multisampling");
     return true;
+}
+
+bool Window::CreateWindowAndContext(const WindowOptions& options, Uint32 flags, int samples) {
+    // With multisampling first, then without where the driver cannot give it.
+    for (const int tried : {samples, 0}) {
+        RequestContext(tried);
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height, flags);
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+        if (context_ || tried == 0) break;
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    return window_ && context_;
 }
 
 void Window::Close() {

@@ -1,8 +1,10 @@
 #pragma once
 // The SDL2 window with its OpenGL context: portrait by default, resizable, high-DPI aware, vsync.
-// Multisampling is asked for and quietly dropped where the driver cannot give it (e.g. some
-// software renderers), so the window opens anywhere a GL 3.3 core (or GLES 3.0) context exists.
+// Multisampling is chosen from the renderer unless asked for (a software rasterizer pays for every
+// sample on the CPU, so it gets none) and quietly dropped where the driver cannot give it, so the
+// window opens anywhere a GL 3.3 core (or GLES 3.0) context exists.
 #include <string>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -16,8 +18,14 @@ struct WindowOptions {
     std::string title = "clockrun";
     bool vsync = true;
     bool hidden = false;
-    int samples = 4;
+    // Samples per pixel; kAutoSamples lets the renderer decide (4 on a GPU, none in software).
+    int samples = kAutoSamples;
+    static constexpr int kAutoSamples = -1;
 };
+
+// True for the GL_RENDERER names of rasterizers that run on the CPU (Mesa's llvmpipe, softpipe and
+// swrast, SwiftShader, ...).
+bool IsSoftwareRenderer(std::string_view renderer);
 
 class Window {
 public:
@@ -37,12 +45,19 @@ public:
     // Dots per inch of the window's display; a display that reports none counts as 160 dpi.
     float Dpi();
     void Swap() { SDL_GL_SwapWindow(window_); }
+    // What the context turned out to be.
+    bool softwareRenderer() const { return softwareRenderer_; }
+    int samples() const { return samples_; }
 
 private:
+    bool CreateWindowAndContext(const WindowOptions& options, Uint32 flags, int samples);
+
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool ownsVideo_ = false;
     bool dpiFallbackLogged_ = false;
+    bool softwareRenderer_ = false;
+    int samples_ = 0;
 };
 
 }  // namespace engine::sdl

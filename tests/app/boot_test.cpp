@@ -46,13 +46,17 @@ TEST(CommandLine, ParsesTheContractAndRefusesBadValues) {
         {{"clockrun", "--dpi", "inf"}, false},
         {{"clockrun", "--dpi", "-nan"}, false},
         {{"clockrun", "--seconds", "1.5", "--dpi", "1e3"}, true},
+        {{"clockrun", "--msaa", "0"}, true},
+        {{"clockrun", "--msaa", "-1"}, false},
+        {{"clockrun", "--msaa", "32"}, false},
     };
     for (const auto& c : cases) {
         auto result = app::ParseCommandLine(static_cast<int>(c.args.size()), c.args.data());
         EXPECT_EQ(result.error.empty(), c.ok) << c.args[1] << ": " << result.error;
     }
-    const char* argv[] = {"clockrun", "--screen", "600x1000", "--seed", "7", "--levels", "2"};
-    auto r = app::ParseCommandLine(7, argv);
+    const char* argv[] = {"clockrun", "--screen", "600x1000", "--seed", "7", "--levels", "2", "--msaa", "2"};
+    auto r = app::ParseCommandLine(9, argv);
+    EXPECT_EQ(*r.options.msaa, 2);
     EXPECT_EQ(r.options.screenWidth, 600);
     EXPECT_EQ(r.options.screenHeight, 1000);
     EXPECT_EQ(*r.options.seed, 7u);

@@ -1,0 +1,24 @@
+// The window leaves multisampling (and the presenter a large shadow map) to GPUs: the renderer names
+// of the usual software rasterizers are recognised, real GPUs' are not.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/window.h"
+
+TEST(RendererChoice, SoftwareRasterizersAreRecognisedByName) {
+    struct Case {
+        const char* renderer;
+        bool software;
+    } const cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa Offscreen (swrast)", true},
+        {"Google SwiftShader", true},
+        {"Software Rasterizer", true},
+        {"Microsoft Basic Render Driver", true},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::sdl::IsSoftwareRenderer(c.renderer), c.software) << c.renderer;
+}
