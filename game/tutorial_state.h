@@ -2,6 +2,11 @@
 // The level's first state: the start screen is open and the run waits for the start button, whose
 // tap announces the level start and moves the machine on to the gameplay state.
 #include "framework/flow/state.h"
+#include "platform/core/object.h"
+
+namespace engine {
+class Button;
+}
 
 namespace Tovrin::Game {
 
@@ -19,6 +24,11 @@ protected:
     void OnEnter() override;
     // A level on its way out leaves the screens alone: the next level may have opened its own.
     void OnExit() override;
+    // Unhooks from the button, which outlives the level's state.
+    void OnDestroy() override;
+
+private:
+    engine::Ref<engine::Button> hookedButton_;
 };
 
 }  // namespace Tovrin::Game

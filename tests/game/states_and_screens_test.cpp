@@ -3,8 +3,10 @@
 
 #include "framework/core/event_bus.h"
 #include "game/finish_line.h"
+#include "game/menus.h"
 #include "game/states.h"
 #include "platform/settings/settings_store.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_automation.h"
 #include "tests/game/run_fixture.h"
@@ -147,6 +149,8 @@ TEST_F(StatesAndScreensTest, TheNextLevelStartsAgainOnTheStartScreen) {
     EXPECT_EQ(OpenMenuName(), "TutorialMenu");
     ASSERT_NE(Tovrin::Game::States::Instance(), nullptr);
     EXPECT_EQ(&Tovrin::Game::States::Instance()->gameObject(), &Level());
+    // The first level's start state unhooked itself from the button when its level went.
+    EXPECT_EQ(Tovrin::Game::TutorialMenu::Instance()->StartGameButton->onClick.GetListenerCount(), 1);
 
     Click(kStartButton);
     EXPECT_EQ(LogCount(LogLevel::Info, "Clicked"), 2);
