@@ -35,8 +35,6 @@ namespace {
 // longer than any glide across the track takes.
 constexpr int kOffTargetFrames = 45;
 constexpr float kOffTargetDistance = 0.2f;
-// The track's pieces are looked up again now and then, for pieces that a level adds as it runs.
-constexpr int kCollectFrames = 60;
 
 // The ending screen's button that calls EndingMenu.NextLevel, or its first button.
 engine::Button* NextLevelButton(game::EndingMenu& menu) {
@@ -81,6 +79,7 @@ void Autoplayer::OnLevelLoadCompleted(engine::Object*, const events::LevelLoadCo
     cooldown_ = 0;
     finished_ = false;
     runner_ = nullptr;
+    piecesCollected_ = false;
     steeringX_ = 0;
     LiftFinger();
 }
@@ -106,11 +105,10 @@ void Autoplayer::EndOfFrame() {
         LiftFinger();
         if (framesOnScreen_ > kEndingScreenFrames && cooldown_ == 0) TapNextLevel();
     } else if (open == game::AlwaysOpenMenu::Instance() && !finished_) {
-        if (!runner_ || ++framesSinceCollect_ >= kCollectFrames) {
-            runner_ = engine::FindObjectOfType<RunnerController>();
-            pieces_.Collect();
-            framesSinceCollect_ = 0;
-        }
+        // A level's pieces are all there once it runs (only bullets and clock hands come later),
+        // so they are looked up once per level.
+        if (!piecesCollected_) pieces_.Collect(), piecesCollected_ = true;
+        if (!runner_) runner_ = engine::FindObjectOfType<RunnerController>();
         if (runner_) Steer(*runner_);
     } else {
         LiftFinger();

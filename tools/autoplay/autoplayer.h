@@ -76,7 +76,7 @@ private:
     LanePlanner planner_;
     engine::Ref<RunnerController> runner_;
     TrackPieces pieces_;
-    int framesSinceCollect_ = 0;
+    bool piecesCollected_ = false;  // for the level loaded last
     int framesOnScreen_ = 0;  // frames the open screen has been open
     const void* screen_ = nullptr;
     int cooldown_ = 0;       // frames until a tap may be repeated
