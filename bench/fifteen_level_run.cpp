@@ -3,18 +3,19 @@
 // core). The resident memory is sampled every 20 ms while it runs: the goal is a flat line under
 // 100 MB (rss_early_mb, a tenth of the way in, against rss_last_mb, and the peak).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <mutex>
-#include <thread>
-#include <vector>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/app.h"
 #include "platform/core/log.h"
@@ -30,6 +31,25 @@ double ResidentMb() {
     }
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
+
+// Sends stdout to /dev/null while it lives: the run's progress lines would bury the benchmark's table.
+class QuietStdout {
+public:
+    QuietStdout() : saved_(dup(STDOUT_FILENO)) {
+        std::fflush(stdout);
+        const int sink = open("/dev/null", O_WRONLY);
+        if (sink >= 0) dup2(sink, STDOUT_FILENO), close(sink);
+    }
+    ~QuietStdout() {
+        std::fflush(stdout);
+        if (saved_ >= 0) dup2(saved_, STDOUT_FILENO), close(saved_);
+    }
+    QuietStdout(const QuietStdout&) = delete;
+    QuietStdout& operator=(const QuietStdout&) = delete;
+
+private:
+    int saved_;
+};
 
 // Samples the resident memory on a thread of its own while it lives.
 class MemoryTrace {
@@ -72,8 +92,13 @@ void BM_FifteenLevelBotRun(benchmark::State& state) {
         options.saveDir = folder;
         options.logFile = folder + "/clockrun.log";
         MemoryTrace trace;
-        if (app::Run(options) != 0) state.SkipWithError("the run failed");
+        int result;
+        {
+            QuietStdout quiet;
+            result = app::Run(options);
+        }
         samples = trace.Stop();
+        if (result != 0) state.SkipWithError("the run failed");
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }

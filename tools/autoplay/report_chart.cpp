@@ -182,10 +182,13 @@ ChartImage DrawReportChart(const std::vector<LevelRow>& rows, int width, int hei
         for (size_t i = 0; i < rows.size(); ++i)
             canvas.Fill(centre(i) - barHalf, yOf(rows[i].coinsEarned, coins), centre(i) + barHalf, bottom,
                         kCoins);
+        // The dots shrink on a crowded chart, so they leave the bars they stand on visible.
+        const int dot = std::clamp(static_cast<int>(slot * 0.12), 2, 5);
         for (size_t i = 0; i < rows.size(); ++i) {
             const int x = centre(i), y = yOf(GunStrength(rows[i]), gun);
-            if (i > 0) canvas.Line(centre(i - 1), yOf(GunStrength(rows[i - 1]), gun), x, y, kGun, 3);
-            canvas.Fill(x - 5, y - 5, x + 5, y + 5, kGun);
+            if (i > 0)
+                canvas.Line(centre(i - 1), yOf(GunStrength(rows[i - 1]), gun), x, y, kGun, dot < 5 ? 2 : 3);
+            canvas.Fill(x - dot, y - dot, x + dot, y + dot, kGun);
         }
         // Under each bar its place in the run and the list's level; on a crowded chart every n-th.
         int widest = 0;
