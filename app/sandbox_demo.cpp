@@ -4,7 +4,11 @@
 
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/time.h"
+#include "platform/scene/game_object.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_builder.h"
 
 namespace app {
 
@@ -19,6 +23,8 @@ void SandboxDemo::Reflect(engine::TypeBuilder<SandboxDemo>& t) {
         .Field("dial", &SandboxDemo::dial)
         .Field("burstCount", &SandboxDemo::burstCount)
         .Field("dialPeriod", &SandboxDemo::dialPeriod)
+        .Field("listContent", &SandboxDemo::listContent)
+        .Field("listRows", &SandboxDemo::listRows)
         .Method("Click", &SandboxDemo::Click);
 }
 
@@ -27,6 +33,26 @@ void SandboxDemo::Awake() {
     // names the component), so the demo's two filled images are switched over here.
     for (engine::Image* image : {progress.Get(), dial.Get()})
         if (image) image->SetType(engine::Image::Type::Filled);
+    FillList();
+}
+
+void SandboxDemo::FillList() {
+    if (!listContent) return;
+    for (int i = 0; i < listRows; ++i) {
+        // Sized by the list's layout group: only the height is the row's own.
+        engine::GameObject& row = engine::ui::CreateElement("Row " + std::to_string(i + 1), *listContent);
+        row.AddComponent<engine::LayoutElement>().preferredHeight = 64;
+        engine::Image& background = row.AddComponent<engine::Image>();
+        background.SetColor(i % 2 ? engine::Color(1, 1, 1, 0.10f) : engine::Color(1, 1, 1, 0.18f));
+        background.SetCornerRadius(14);
+        engine::GameObject& label = engine::ui::CreateStretched("Label", row.transform());
+        label.GetComponent<engine::RectTransform>()->SetSizeDelta({-32, 0});
+        engine::Text& text = label.AddComponent<engine::Text>();
+        text.SetText("Row <b>" + std::to_string(i + 1) + "</b>");
+        text.SetFontSize(34);
+        text.SetAlignment(engine::TextAnchor::MiddleLeft);
+        text.SetRaycastTarget(false);
+    }
 }
 
 void SandboxDemo::Update() {

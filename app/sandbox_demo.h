@@ -1,8 +1,9 @@
 #pragma once
 // The sandbox scene's demo (scenes/Sandbox.scene.json): each click of its button counts on a label,
 // spins the showcase object with a tween, punches the button, fills the progress bar a step and
-// fires a particle burst; a radial dial sweeps with the game's time. One press shows the UI, the
-// event system, tweens and particles working together.
+// fires a particle burst; a radial dial sweeps with the game's time; it fills the scroll view's list
+// with `listRows` rows for the layout widgets to stack. One press shows the UI, the event system,
+// tweens and particles working together.
 #include "platform/graphics/particle_system.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/image.h"
@@ -19,6 +20,8 @@ public:
     engine::Ref<engine::ParticleSystem> burst;
     engine::Ref<engine::Image> progress;
     engine::Ref<engine::Image> dial;
+    engine::Ref<engine::Transform> listContent;
+    int listRows = 12;
     int burstCount = 40;
     float dialPeriod = 4;
 
@@ -34,6 +37,7 @@ protected:
 
 private:
     void ShowCount();
+    void FillList();
 
     int clicks_ = 0;
 };

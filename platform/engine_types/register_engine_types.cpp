@@ -20,7 +20,11 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scrollbar.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -71,6 +75,14 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<InputField>();
     TypeRegistry::Register<Dropdown>();
     TypeRegistry::Register<Slider>();
+    TypeRegistry::Register<LayoutElement>();
+    TypeRegistry::Register<LayoutGroup>();
+    TypeRegistry::Register<HorizontalLayoutGroup>();
+    TypeRegistry::Register<VerticalLayoutGroup>();
+    TypeRegistry::Register<ContentSizeFitter>();
+    TypeRegistry::Register<RectMask>();
+    TypeRegistry::Register<Scrollbar>();
+    TypeRegistry::Register<ScrollRect>();
 }
 
 }  // namespace engine

@@ -38,7 +38,7 @@ struct ListenerToken {
 };
 
 namespace detail {
-// The work behind persistent calls, kept out of the template (see persistent_callbacks.cpp).
+// The work behind persistent calls, kept out of the template (see persistent_calls.cpp).
 void InvokePersistent(const PersistentCall& call, const MethodArg& eventArgument);
 void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& json, LoadContext& ctx,
                          int eventArity);

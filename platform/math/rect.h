@@ -37,4 +37,12 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+// The part two rects share; of zero size (at the first's corner) when they do not overlap.
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+    const float x0 = a.xMin() > b.xMin() ? a.xMin() : b.xMin(), y0 = a.yMin() > b.yMin() ? a.yMin() : b.yMin();
+    const float x1 = a.xMax() < b.xMax() ? a.xMax() : b.xMax(), y1 = a.yMax() < b.yMax() ? a.yMax() : b.yMax();
+    if (x1 <= x0 || y1 <= y0) return Rect(a.x, a.y, 0, 0);
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
 }  // namespace engine

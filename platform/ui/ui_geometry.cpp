@@ -3,6 +3,7 @@
 #include "platform/input/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {
@@ -66,6 +67,7 @@ UiFrame ChildFrame(const UiFrame& parent, GameObject& child) {
     RectTransform* rt = RectOf(child);
     UiFrame f;
     f.inCanvas = parent.inCanvas;
+    if (rt) ApplySelfLayout(child, *rt);
     Rect placed = rt ? rt->Place(parent.rect) : Rect();
     const Vector3& p = t.localPosition();
     const Vector3& s = t.localScale();
@@ -76,7 +78,10 @@ UiFrame ChildFrame(const UiFrame& parent, GameObject& child) {
     // Without a RectTransform the parent's rect carries on, seen from this object's origin.
     f.rect = rt ? placed : Rect((parent.rect.min() - local) / scale, parent.rect.size() / scale);
     f.Finish();
-    if (rt) rt->SetLastWorldRect(f.screenRect);
+    if (rt) {
+        rt->SetLastWorldRect(f.screenRect);
+        ApplyChildLayout(child, f.rect);
+    }
     return f;
 }
 

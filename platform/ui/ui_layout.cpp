@@ -5,6 +5,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_mask.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ void UiLayout::Rebuild() {
         CanvasGroup::State groups;
         if (Transform* parent = object.transform().parent())
             groups = CanvasGroup::EffectiveAt(parent->gameObject());
-        Visit(object, frame, groups, NewLayer(canvas->sortingOrder()));
+        Visit(object, frame, groups, NewLayer(canvas->sortingOrder()), std::nullopt);
     }
     order_.resize(layerCount_);
     for (size_t i = 0; i < layerCount_; ++i) order_[i] = i;
@@ -48,17 +49,23 @@ void UiLayout::Rebuild() {
         elements_.insert(elements_.end(), layers_[i].elements.begin(), layers_[i].elements.end());
 }
 
-void UiLayout::Visit(GameObject& object, const UiFrame& frame, CanvasGroup::State groups, size_t layer) {
+void UiLayout::Visit(GameObject& object, const UiFrame& frame, CanvasGroup::State groups, size_t layer,
+                     std::optional<Rect> clip) {
     const auto& components = object.components();
     for (const auto& c : components)
         if (&c->GetType() == &CanvasGroup::StaticType() && c->enabled())
             groups.Apply(static_cast<CanvasGroup&>(*c));
+    // Wholly outside its masks: nothing of it shows or takes a pointer.
+    const bool visible = !clip || Intersection(*clip, frame.screenRect).width > 0;
     for (const auto& c : components) {
-        if (!c->enabled() || !c->GetType().IsA(Graphic::StaticType())) continue;
+        if (!visible || !c->enabled() || !c->GetType().IsA(Graphic::StaticType())) continue;
         auto& graphic = static_cast<Graphic&>(*c);
         layers_[layer].elements.push_back({&graphic, frame.screenRect, frame.scale.y, groups.alpha,
-                                           groups.blocksRaycasts && graphic.raycastTarget()});
+                                           groups.blocksRaycasts && graphic.raycastTarget(), clip});
     }
+    for (const auto& c : components)
+        if (&c->GetType() == &RectMask::StaticType() && c->enabled())
+            clip = clip ? Intersection(*clip, frame.screenRect) : frame.screenRect;
     for (Transform* childTransform : object.transform().children()) {
         GameObject& child = childTransform->gameObject();
         if (!child.activeSelf()) continue;
@@ -70,13 +77,14 @@ void UiLayout::Visit(GameObject& object, const UiFrame& frame, CanvasGroup::Stat
             hidden = !canvas.enabled();
             if (!hidden && canvas.overrideSorting()) childLayer = NewLayer(canvas.sortingOrder());
         }
-        if (!hidden) Visit(child, ChildFrame(frame, child), groups, childLayer);
+        if (!hidden) Visit(child, ChildFrame(frame, child), groups, childLayer, clip);
     }
 }
 
 const UiElement* UiLayout::Raycast(Vector2 screenPoint) const {
     for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
-        if (it->blocksRaycasts && it->rect.Contains(screenPoint)) return &*it;
+        if (it->blocksRaycasts && it->rect.Contains(screenPoint) && (!it->clip || it->clip->Contains(screenPoint)))
+            return &*it;
     return nullptr;
 }
 

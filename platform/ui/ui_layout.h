@@ -2,7 +2,9 @@
 // The UI as the screen shows it: lays out every enabled canvas for the current screen and lists its
 // graphics in draw order — canvases by sortingOrder (higher later, so on top), then the order they
 // were enabled; within a canvas, hierarchy order (later siblings on top). Raycasts and drawing both
-// read this list, so what is hit is what is seen.
+// read this list, so what is hit is what is seen: an element cut by a RectMask is hit only inside
+// the mask, and one wholly outside it is left out.
+#include <optional>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -22,6 +24,7 @@ struct UiElement {
     float scale = 1;             // canvas units to pixels
     float alpha = 1;             // canvas groups' alpha
     bool blocksRaycasts = true;  // raycastTarget and every canvas group above allow it
+    std::optional<Rect> clip;    // the rect masks above cut it to this (screen pixels)
 };
 
 class UiLayout {
@@ -41,7 +44,8 @@ private:
         int sequence = 0;
         std::vector<UiElement> elements;
     };
-    void Visit(GameObject& object, const UiFrame& frame, CanvasGroup::State groups, size_t layer);
+    void Visit(GameObject& object, const UiFrame& frame, CanvasGroup::State groups, size_t layer,
+               std::optional<Rect> clip);
     size_t NewLayer(int sortingOrder);
 
     std::vector<Ref<Canvas>> canvases_;
