@@ -89,6 +89,16 @@ void RequireLevels() {
             "the level database has no levels (see the level database module in data/resources)");
 }
 
+// --scene as a user types it: a path relative to the data folder, to the working folder (as from
+// the project root, data/scenes/X.scene.json) or absolute, or the name of a scene of the build list.
+std::string FindScene(const std::string& given, const std::vector<std::string>& buildList,
+                      std::string* tried) {
+    if (std::string found = engine::DataRoot::Locate(given, tried); !found.empty()) return found;
+    for (const std::string& path : buildList)
+        if (engine::StemOf(path) == given) return path;
+    return {};
+}
+
 // Opens the window a run needs: a visible one unless --headless, a hidden one when a headless run
 // asks for a screenshot. Returns the exit code to stop with, or -1 to go on. A windowed run that
 // cannot have its window plays headless instead (and may still exit 0); a screenshot that cannot
@@ -155,6 +165,8 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
     if (!o.dataDir.empty()) engine::DataRoot::Set(o.dataDir);
     if (!engine::DataRoot::Exists("build.json"))
         return StartupError("no game data in " + engine::DataRoot::Get() + " (build.json is missing)");
+    engine::Log::Info("clockrun " + engine::AppFacts::version() + ": game data in " +
+                      engine::DataRoot::Get());
 
     engine::Settings::Install(engine::SqliteSettingsStore::Open(settingsPath));
 
@@ -209,7 +221,14 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
             Tovrin::Ops::InstallPublisher(
                 engine,
                 {.remoteSettingsOverride = o.remoteSettings, .analyticsLog = o.analyticsLog, .seed = seed});
-            engine.scenes().LoadSceneImmediate(o.scene.empty() ? buildList.front() : o.scene);
+            std::string firstScene = buildList.front();
+            if (!o.scene.empty()) {
+                std::string tried;
+                firstScene = FindScene(o.scene, buildList, &tried);
+                if (firstScene.empty())
+                    return StartupError("no scene " + o.scene + " (looked for " + tried + ")");
+            }
+            engine.scenes().LoadSceneImmediate(firstScene);
             Tovrin::Ops::InstallAdService();
             Tovrin::DevTools::InstallDevTools();
         } catch (const engine::DataError& e) {

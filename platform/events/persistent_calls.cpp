@@ -10,21 +10,6 @@
 namespace engine::detail {
 namespace {
 
-bool ArgumentAsBool(const MethodArg& a) {
-    if (auto* b = std::get_if<bool>(&a)) return *b;
-    if (auto* i = std::get_if<int>(&a)) return *i != 0;
-    return false;
-}
-
-// GameObject reflects no methods of its own; these are the operations designers bind on objects.
-const MethodInfo* GameObjectMethod(std::string_view name) {
-    static const MethodInfo setActive{"SetActive", 1, [](Object& o, const MethodArg& a) {
-                                          static_cast<GameObject&>(o).SetActive(ArgumentAsBool(a));
-                                      }};
-    if (const MethodInfo* m = GameObject::StaticType().FindMethod(name)) return m;
-    return name == setActive.name ? &setActive : nullptr;
-}
-
 bool IsGameObjectType(std::string_view type) {
     return type == "GameObject";
 }
@@ -106,7 +91,7 @@ void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& json, L
         {
             PathScope key(ctx, "method");
             FieldTraits<std::string>::Read(call.method, spec["method"], ctx);
-            call.resolved = onGameObject ? GameObjectMethod(call.method) : type->FindMethod(call.method);
+            call.resolved = type->FindMethod(call.method);
             if (!call.resolved)
                 ctx.Fail("\"" + call.type + "\" has no reflected method \"" + call.method + "\"");
         }
@@ -159,7 +144,7 @@ PersistentCall MakePersistentCall(Object& target, std::string type, std::string 
     const bool onGameObject = IsGameObjectType(type);
     const TypeInfo* info = onGameObject ? &GameObject::StaticType() : TypeRegistry::Find(type);
     if (!info) throw std::invalid_argument("unknown type \"" + type + "\" for a persistent call");
-    call.resolved = onGameObject ? GameObjectMethod(method) : info->FindMethod(method);
+    call.resolved = info->FindMethod(method);
     if (!call.resolved)
         throw std::invalid_argument("\"" + type + "\" has no reflected method \"" + method + "\"");
     call.target = ResolveTarget(&target, *info, onGameObject);

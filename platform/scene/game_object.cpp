@@ -21,6 +21,12 @@ GameObject::GameObject(std::string name) {
 
 GameObject::~GameObject() = default;
 
+void GameObject::Reflect(TypeBuilder<GameObject>& t) {
+    t.Method("SetActive", &GameObject::SetActive)
+        .Method("SetTag", &GameObject::SetTag)
+        .Method("SetLayer", &GameObject::SetLayer);
+}
+
 GameObject& GameObject::Create(std::string name, Transform* parent) {
     SceneContents* scene = parent ? parent->gameObject().owner_ : nullptr;
     if (!scene) {

@@ -97,6 +97,9 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // The methods data may call on an object (a button's click, a trigger adapter's lists).
+    static void Reflect(TypeBuilder<GameObject>& t);
+
     // Engine internals: attach without running callbacks while a tree is being built.
     void Attach(std::unique_ptr<Component> component, bool runLifecycle);
     void SetBuilding(bool building) { building_ = building; }

@@ -42,6 +42,11 @@ else
     echo "FAIL player-log: console: $(head -c 300 <<<"$quiet")"
 fi
 check verbose 0 "LevelServiceLocator: Registering level loader" -- --headless --frames 30 --verbose --data "$data" --save-dir "$tmp/save"
+# --scene as typed from the project root, as a data-relative path, and one that does not exist.
+(cd "$data/.." && "$bin" --headless --frames 2 --scene data/scenes/Game.scene.json --data "$data" --save-dir "$tmp/save" >/dev/null 2>&1) \
+    && passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAIL scene-from-project-root"; }
+check scene-missing 1 "no scene scenes/Nope.scene.json \(looked for $data/scenes/Nope.scene.json and " -- \
+    --headless --frames 2 --scene scenes/Nope.scene.json --data "$data" --save-dir "$tmp/save"
 check at-frame-alone 2 "--at-frame needs --screenshot or --dump-scene" -- --headless --at-frame 3
 # A dump ends the run at its frame unless something else says how long it lasts.
 check dump-scene 0 "clockrun: 12 frames" -- --headless --scene scenes/Game.scene.json --dump-scene "$tmp/dump.json" --at-frame 12 --data "$data" --save-dir "$tmp/save"
