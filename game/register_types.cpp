@@ -8,6 +8,7 @@
 #include "game/ending/level_coins_counter.h"
 #include "game/ending/level_ending_check.h"
 #include "game/ending_state.h"
+#include "game/feel/fade_out_after_finish.h"
 #include "game/feel/game_sounds.h"
 #include "game/feel/knocked_obstacle.h"
 #include "game/feel/level_transition.h"
@@ -125,6 +126,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<KnockedObstacle>();
     TypeRegistry::Register<LevelTransition>();
     TypeRegistry::Register<LevelProgressBar>();
+    TypeRegistry::Register<FadeOutAfterFinish>();
     TypeRegistry::Register<UiCountUp>();
     TypeRegistry::Register<RunStars>();
 }

@@ -32,8 +32,6 @@ void LevelProgressBar::OnDisable() {
 
 void LevelProgressBar::OnFinishLineCrossed(engine::Object*, const FinishLineCrossedEvent&) {
     finished_ = true;
-    // Full for a moment, then out of the way: the ending's big clock fills the top of the screen.
-    if (group) engine::Tweens::Fade(*group, 0, 0.4f).SetDelay(0.8f);
 }
 
 void LevelProgressBar::OnLevelStart(engine::Object*, const Karrow::Common::LevelStartEvent&) {

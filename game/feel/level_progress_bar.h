@@ -2,8 +2,7 @@
 // The level's progress bar: a horizontal filled image that shows how far the runner has come from
 // where it stood at the start to the finish line, both found in the level this bar belongs to; full
 // once the finish line is crossed (the runner's trigger reaches it a little before its centre does).
-// Its group stays hidden on the start screen (the title is there), fades in with the run and out
-// shortly after the finish, leaving the ending the top of the screen.
+// Its group stays hidden on the start screen (the title is there) and fades in with the run.
 #include "framework/core/common_events.h"
 #include "framework/core/game_events.h"
 #include "platform/scene/behaviour.h"

@@ -11,11 +11,13 @@
 #include "app/app.h"
 #include "framework/core/module_registry.h"
 #include "framework/levels/prefab_level_loader.h"
+#include "game/feel/fade_out_after_finish.h"
 #include "game/feel/knocked_obstacle.h"
 #include "game/feel/level_progress_bar.h"
 #include "game/feel/level_transition.h"
 #include "game/feel/runner_feel.h"
 #include "game/input/runner_controller.h"
+#include "game/level_number_view.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/input/screen.h"
@@ -100,10 +102,17 @@ TEST_F(GameFeelTest, TheFigureRunsStumblesIntoABlockThatTumblesAwayAndCheersAtTh
     InLevel<Tovrin::Common::Input::Demo::Drag::RunnerController>()->SetTargetPosInstant({0, 0, 0});
     ASSERT_TRUE(RunUntil([&] { return body.GetCurrentStateName() == "Victory"; }, 60));
     EXPECT_FLOAT_EQ(bar->progress(), 1.0f);
-    ASSERT_TRUE(bar->group);
-    EXPECT_FLOAT_EQ(bar->group->alpha(), 1) << "full for a moment";
+    // The level badge and the full bar show for a moment, then leave the top of the screen to
+    // the ending's big clock.
+    auto* top = InLevel<Tovrin::Game::FadeOutAfterFinish>();
+    ASSERT_TRUE(top && top->group);
+    auto* badge = InLevel<Tovrin::Game::LevelNumberView>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->transform().IsChildOf(top->transform()));
+    EXPECT_TRUE(bar->transform().IsChildOf(top->transform()));
+    EXPECT_FLOAT_EQ(engine::CanvasGroup::EffectiveAt(bar->gameObject()).alpha, 1) << "full for a moment";
     Frames(90);
-    EXPECT_FLOAT_EQ(bar->group->alpha(), 0) << "then out of the ending's way";
+    EXPECT_FLOAT_EQ(top->group->alpha(), 0) << "then out of the ending's way";
     EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
 }
 

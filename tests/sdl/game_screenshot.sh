@@ -2,8 +2,9 @@
 # The shipped game rendered headless (a hidden window, the virtual clock) under a virtual X server
 # with Mesa's software rasteriser: a mid-run frame of the bot's first level, whose progress bar has
 # begun to fill and whose figure keeps its shading, the big clock's countdown with its targets and
-# hand, and the ending screen after a scripted run, with its green NEXT LEVEL button. Each picture
-# must be 540x960, not one flat colour, with the expected colour where it belongs.
+# hand and its top mark clear of the level badge, and the ending screen after a scripted run, with
+# its green NEXT LEVEL button. Each picture must be 540x960, not one flat colour, with the expected
+# colour where it belongs.
 # Usage: game_screenshot.sh CLOCKRUN PNG_CHECK DATA_DIR OUT_DIR
 set -eu
 clockrun=$1
@@ -47,6 +48,8 @@ shoot midrun 400 --autoplay
 shoot countdown 2300 --script "$data/scripts/straight_run.txt"
 "$png_check" "$out/countdown.png" 540x960 0,295,540,70 "#F4323A" 0.02 || fail "the countdown frame shows no targets"
 "$png_check" "$out/countdown.png" 540x960 180,40,180,195 "#F4342F" 0.003 || fail "the countdown frame shows no clock hand"
+# Nothing of the level's HUD covers the clock's top mark (the magenta 6x): the badge has stepped aside.
+"$png_check" "$out/countdown.png" 540x960 235,35,50,50 "#F247F3" 0.05 || fail "the countdown's top mark is covered"
 
 # The ending, once the big clock has counted down: the lower band of the NEXT LEVEL button.
 shoot ending 2640 --script "$data/scripts/straight_run.txt"
