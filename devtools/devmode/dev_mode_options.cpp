@@ -5,7 +5,6 @@
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
 #include "platform/settings/settings_store.h"
-#include "platform/ui/rect_transform.h"
 
 namespace Tovrin::Karrow::DevModeSystem {
 
@@ -38,14 +37,9 @@ void DevModeOptions::LoadValues() {
 
 void DevModeOptions::InitUI() {
     if (!entryLinePrefab || !entryLinesParent) return;
-    float top = 0;
+    // The lines' parent lays them out (a vertical layout group in the menu's scroll view).
     for (const std::string& name : parameterNames) {
         engine::GameObject& line = engine::Instantiate(*entryLinePrefab, entryLinesParent.Get());
-        // Stacked from the top of the list, one line height apart.
-        if (auto* rect = line.GetComponent<engine::RectTransform>()) {
-            rect->SetAnchoredPosition({rect->anchoredPosition().x, -top});
-            top += rect->sizeDelta().y + kLineSpacing;
-        }
         line.SetName("Line " + name);
         auto* ui = line.GetComponent<DevModeParamLineUI>();
         if (!ui) {

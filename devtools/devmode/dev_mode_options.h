@@ -16,8 +16,6 @@ class DevModeOptions : public engine::Behaviour, public IRemoteConfig {
     CLOCKRUN_OBJECT(DevModeOptions, engine::Behaviour)
 public:
     static constexpr const char* PARAM_SAVE_PREFIX = "param_";
-    // Pixels between two lines of the list.
-    static constexpr float kLineSpacing = 12;
 
     std::vector<std::string> parameterNames;
     std::vector<float> defaultValues;

@@ -6,10 +6,13 @@
 #include "devtools/devmode/dev_mode_options.h"
 #include "devtools/devmode/dev_mode_param_line_ui.h"
 #include "platform/core/app_facts.h"
+#include "platform/input/input_injector.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/restart.h"
 #include "platform/settings/settings_store.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "tests/devtools/devtools_fixture.h"
 
 namespace devtools_tests {
@@ -48,6 +51,52 @@ TEST_F(DebugMenuTest, TheTriggerExistsOnlyInDevelopmentBuilds) {
     Frames(1);
     EXPECT_TRUE(trigger->enabled());
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+// The game's menu on a 1080 x 1920 screen (its reference size, so one unit is one pixel): the
+// developer values are laid out down a masked view that is shorter than the list, and a finger
+// drags the list up until the last line can be reached and saved.
+TEST_F(DebugMenuTest, TheDeveloperValuesAreAScrollingListOfLines) {
+    engine::EventSystem::Install(engine());
+    engine::AppFacts::SetDevelopmentBuild(true);
+    DebugMenuSecretTrigger::OpenDebugMenu();
+    Frames(2);
+    auto* options = engine::FindObjectOfType<DevModeOptions>();
+    ASSERT_TRUE(options && options->entryLinesParent);
+    const std::vector<engine::Transform*> lines = options->entryLinesParent->children();
+    ASSERT_EQ(lines.size(), options->parameterNames.size());
+    auto rectOf = [](engine::Transform& t) { return t.gameObject().GetComponent<engine::RectTransform>()->worldRect(); };
+    const engine::Rect view = rectOf(*options->entryLinesParent->parent());
+    const engine::Rect first = rectOf(*lines.front());
+    EXPECT_NEAR(first.yMax(), view.yMax() - 10, 0.5f) << "the list starts at the top of the view, after its padding";
+    for (size_t i = 1; i < lines.size(); ++i)
+        EXPECT_NEAR(rectOf(*lines[i - 1]).yMin() - rectOf(*lines[i]).yMax(), 12, 0.5f) << "line " << i;
+    ASSERT_LT(rectOf(*lines.back()).yMin(), view.yMin()) << "more lines than the view shows";
+
+    engine::GameObject& lastSave = lines.back()->Find("Save")->gameObject();
+    const engine::Rect saveRect = lastSave.GetComponent<engine::RectTransform>()->worldRect();
+    EXPECT_NE(engine::EventSystem::Get().RaycastTopmost(saveRect.center()), &lastSave)
+        << "the mask keeps a hidden line from pointers";
+
+    const engine::Vector2 start = view.center();
+    engine::InputInjector::PointerDown(0, start);
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        engine::InputInjector::PointerMove(0, start + engine::Vector2(0, 150.0f * i));
+        Frames(1);
+    }
+    engine::InputInjector::PointerUp(0, start + engine::Vector2(0, 1500));
+    Frames(90);  // the pull past the end springs back, on unscaled time while the game is paused
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    const engine::Rect last = rectOf(*lines.back());
+    EXPECT_NEAR(last.yMin(), view.yMin() + 10, 0.5f) << "scrolled to the end: the last line sits at the view's bottom";
+
+    auto* ui = lines.back()->gameObject().GetComponent<DevModeParamLineUI>();
+    ui->paramValueInputField->SetText("2.5");
+    const engine::Rect shown = lastSave.GetComponent<engine::RectTransform>()->worldRect();
+    ASSERT_EQ(engine::EventSystem::Get().RaycastTopmost(shown.center()), &lastSave);
+    Tap(shown.center());
+    EXPECT_FLOAT_EQ(engine::Settings::Store().GetFloat("param_" + options->parameterNames.back(), -1), 2.5f);
 }
 
 TEST_F(DebugMenuTest, TheDropdownOffersLevelNumbersAndLoadsWithoutOverwritingTheVirtualIndex) {

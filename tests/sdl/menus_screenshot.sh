@@ -2,8 +2,8 @@
 # The developer menus as a tester sees them on a phone-sized screen (540x960, a hidden window under a
 # virtual X server with Mesa's software rasteriser), each opened by its corner gesture in a --dev
 # run: the cheat menu with its gold title, its green ad switches and its red CLOSE button, and the
-# debug menu with its blue title and its developer values in a list. Each picture must be a real
-# picture with those colours where they belong.
+# debug menu with its blue title and its developer values in a scrolling list, before and after a
+# drag. Each picture must be a real picture with those colours where they belong.
 # Usage: menus_screenshot.sh CLOCKRUN PNG_CHECK DATA_DIR OUT_DIR
 set -eu
 clockrun=$1
@@ -48,10 +48,22 @@ shoot cheat 330 "$(corner_taps 20 20)"
 "$png_check" "$out/cheat.png" 540x960 410,20,110,45 "#B8452E" || fail "the cheat menu shows no CLOSE button"
 "$png_check" "$out/cheat.png" 540x960 30,655,150,45 "#00FF00" || fail "the cheat menu's INT ADS switch is not on and green"
 
-# The debug menu (top right corner): its blue title, the green LOAD LEVEL button, and the SAVE
-# button of the first developer value's line.
+# The debug menu (top right corner): its blue title, the green LOAD LEVEL button, the SAVE button of
+# the first developer value's line, and the scrollbar's handle at the top of its track.
 shoot debug 330 "$(corner_taps 520 20)"
 "$png_check" "$out/debug.png" 540x960 55,30,210,30 "#7FE0FF" 0.15 || fail "the debug menu shows no title"
 "$png_check" "$out/debug.png" 540x960 200,130,240,45 "#2E9B57" || fail "the debug menu shows no LOAD LEVEL button"
-"$png_check" "$out/debug.png" 540x960 405,395,90,40 "#2E9B57" || fail "the debug menu's first value line has no SAVE button"
+"$png_check" "$out/debug.png" 540x960 385,405,75,45 "#2E9B57" || fail "the debug menu's first value line has no SAVE button"
+"$png_check" "$out/debug.png" 540x960 494,400,14,150 "#7FE0FF" || fail "the value list's scrollbar is not at its top"
+
+# The same list dragged up by a finger on a line's name: the last line's SAVE button and the handle
+# come to the bottom, while the lines that left the view stay clipped to it and leave the panels
+# above it (DELETE SAVES, the list's gold title) uncovered.
+shoot debug-scrolled 480 "$(corner_taps 520 20)
+wait 20
+drag 100 700 100 150 20"
+"$png_check" "$out/debug-scrolled.png" 540x960 385,770,75,45 "#2E9B57" || fail "the dragged list does not show its last line's SAVE button"
+"$png_check" "$out/debug-scrolled.png" 540x960 494,680,14,140 "#7FE0FF" || fail "the dragged list's scrollbar is not at its bottom"
+"$png_check" "$out/debug-scrolled.png" 540x960 290,280,210,45 "#B8452E" || fail "lines scrolled out of the list cover DELETE SAVES"
+"$png_check" "$out/debug-scrolled.png" 540x960 30,358,430,16 "#FFD21F" 0.08 || fail "lines scrolled out of the list cover its title"
 echo "menu screenshots pass"
