@@ -1,6 +1,7 @@
 #include "tools/script/input_script.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -13,10 +14,11 @@ struct LineError {
     std::string why;
 };
 
+// A finite number and nothing else: "nan" and "inf" parse as floats, but are no place or time.
 bool ParseFloat(std::string_view text, float& out) {
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
 float Coordinate(const std::string& word, bool& percent) {
@@ -29,13 +31,18 @@ float Coordinate(const std::string& word, bool& percent) {
     return value;
 }
 
+// A frame count the player can count to in an int.
+bool WholeFrames(float value) {
+    return value < 2147483648.0f && value == std::trunc(value);
+}
+
 ScriptTime Time(const std::string& word) {
     std::string_view text = word;
     ScriptTime time;
     time.seconds = !text.empty() && text.back() == 's';
     if (time.seconds) text.remove_suffix(1);
     float value = 0;
-    if (!ParseFloat(text, value) || value < 0 || (!time.seconds && value != static_cast<int>(value)))
+    if (!ParseFloat(text, value) || value < 0 || (!time.seconds && !WholeFrames(value)))
         throw LineError{"'" + word + "' is not a time (whole frames like 30, or seconds like 0.5s)"};
     time.amount = value;
     return time;
