@@ -3,7 +3,8 @@
 # virtual X server with Mesa's software rasteriser), each opened by its corner gesture in a --dev
 # run: the cheat menu with its gold title, its green ad switches and its red CLOSE button, and the
 # debug menu with its blue title and its developer values in a scrolling list, before and after a
-# drag. Each picture must be a real picture with those colours where they belong.
+# drag, and both on a taller phone. Each picture must be a real picture with those colours where
+# they belong.
 # Usage: menus_screenshot.sh CLOCKRUN PNG_CHECK DATA_DIR OUT_DIR
 set -eu
 clockrun=$1
@@ -23,11 +24,12 @@ export LIBGL_ALWAYS_SOFTWARE=1
 rm -rf "$out"
 mkdir -p "$out"
 
-shoot() {  # shoot NAME FRAME SCRIPT: plays SCRIPT (text) and saves $out/NAME.png at FRAME
+shoot() {  # shoot NAME FRAME SCRIPT [SCREEN]: plays SCRIPT (text) on SCREEN (540x960), saves $out/NAME.png at FRAME
     name=$1
     frame=$2
     printf '%s\n' "$3" >"$out/$name.txt"
-    if ! xvfb-run -a -s "-screen 0 1280x1024x24" "$clockrun" --headless --dev --seed 1 --screen 540x960 \
+    screen=${4:-540x960}
+    if ! xvfb-run -a -s "-screen 0 1280x1280x24" "$clockrun" --headless --dev --seed 1 --screen "$screen" \
         --data "$data" --save-dir "$out/save-$name" --script "$out/$name.txt" --screenshot "$out/$name.png" \
         --at-frame "$frame" --frames "$((frame + 1))" >"$out/$name.log" 2>&1; then
         cat "$out/$name.log" >&2
@@ -66,4 +68,13 @@ drag 100 700 100 150 20"
 "$png_check" "$out/debug-scrolled.png" 540x960 494,680,14,140 "#7FE0FF" || fail "the dragged list's scrollbar is not at its bottom"
 "$png_check" "$out/debug-scrolled.png" 540x960 290,280,210,45 "#B8452E" || fail "lines scrolled out of the list cover DELETE SAVES"
 "$png_check" "$out/debug-scrolled.png" 540x960 30,358,430,16 "#FFD21F" 0.08 || fail "lines scrolled out of the list cover its title"
+
+# A taller phone (19.5:9): both menus fit across it (the first blocker's ALL LEVELS button, at the
+# right, whole; DELETE SAVES where it is on the shorter phone), and the debug menu's list reaches
+# further down, to an eighth line.
+shoot cheat-tall 330 "$(corner_taps 20 20)" 540x1170
+"$png_check" "$out/cheat-tall.png" 540x1170 365,330,140,45 "#B8452E" || fail "the cheat menu does not fit across a tall phone"
+shoot debug-tall 330 "$(corner_taps 520 20)" 540x1170
+"$png_check" "$out/debug-tall.png" 540x1170 290,280,210,45 "#B8452E" || fail "the debug menu does not fit across a tall phone"
+"$png_check" "$out/debug-tall.png" 540x1170 385,970,75,45 "#2E9B57" || fail "the debug menu's list does not reach down a tall phone"
 echo "menu screenshots pass"
