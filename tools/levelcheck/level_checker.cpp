@@ -270,8 +270,8 @@ void CheckPlayTime(const Run& run, const LevelCurve& curve, LevelCheck& out) {
 std::string LevelCheck::Line() const {
     std::string line = Printf("level %d %s ", index + 1, name.c_str());
     if (ok())
-        return line + Printf("ok: %.0f units, %.1f s, %d gates and clocks", length, expectedSeconds,
-                             gatesAndClocks);
+        return line + Printf("ok: %.0f units, %.1f s, %d gates and clocks, %d obstacles and belts", length,
+                             expectedSeconds, gatesAndClocks, obstaclesAndBelts);
     line += "FAILED";
     for (size_t i = 0; i < failures.size(); ++i) line += (i ? "; " : ": ") + failures[i];
     return line;
@@ -314,6 +314,9 @@ LevelCheck CheckLevelTemplate(const GameObject& level, int index, const LevelCur
     out.length = run.finishZ - run.startZ;
     out.expectedSeconds = run.speed > 0 ? out.length / run.speed : INFINITY;
 
+    out.obstaclesAndBelts =
+        static_cast<int>(AllOf<game::Obstacle>(level).size() + AllOf<game::Treadmilll>(level).size());
+
     CheckFinishReachable(level, run, out);
     CheckBigClock(level, run, out);
     CheckGunRange(level, run, out);
@@ -329,11 +332,11 @@ LevelCheck CheckLevel(const std::string& prefab, int index, const LevelCurve& cu
             out.prefab = prefab;
             return out;
         }
-        LevelCheck out{index, engine::StemOf(prefab), prefab, 0, 0, 0, {}};
+        LevelCheck out{index, engine::StemOf(prefab), prefab, 0, 0, 0, 0, {}};
         out.failures.push_back("loads: " + prefab + " is missing or not a prefab");
         return out;
     } catch (const std::exception& e) {
-        LevelCheck out{index, engine::StemOf(prefab), prefab, 0, 0, 0, {}};
+        LevelCheck out{index, engine::StemOf(prefab), prefab, 0, 0, 0, 0, {}};
         out.failures.push_back(std::string("loads: ") + e.what());
         return out;
     }
@@ -358,7 +361,7 @@ std::vector<LevelCheck> CheckLevelDatabase() {
     for (size_t i = 0; i < records.size(); ++i) {
         const engine::Json& record = records[i];
         if (!record.is_object() || !record.contains("prefab") || !record["prefab"].is_string()) {
-            LevelCheck out{static_cast<int>(i), "#" + std::to_string(i + 1), "", 0, 0, 0, {}};
+            LevelCheck out{static_cast<int>(i), "#" + std::to_string(i + 1), "", 0, 0, 0, 0, {}};
             out.failures.push_back("loads: " + database + " Levels[" + std::to_string(i) + "] names no prefab");
             checks.push_back(std::move(out));
             continue;

@@ -22,10 +22,12 @@ struct LevelCheck {
     float length = 0;    // from the runner's start to the finish line
     float expectedSeconds = 0;
     int gatesAndClocks = 0;
+    int obstaclesAndBelts = 0;  // shuttles included: how busy the track is
     std::vector<std::string> failures;  // "check: what is wrong"
 
     bool ok() const { return failures.empty(); }
-    // "level 4 Level4 ok: 220 units, 44.0 s, 9 gates and clocks", or the failures after "FAILED".
+    // "level 4 Level4 ok: 190 units, 38.0 s, 18 gates and clocks, 17 obstacles and belts", or the
+    // failures after "FAILED".
     std::string Line() const;
     // The names of the checks that failed, each once, in order ("overlap, play time").
     std::string FailedChecks() const;

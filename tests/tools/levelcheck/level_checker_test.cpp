@@ -68,7 +68,8 @@ TEST_F(LevelCheckerTest, ASoundLevelPassesWithItsFacts) {
     EXPECT_FLOAT_EQ(check.length, 100);
     EXPECT_FLOAT_EQ(check.expectedSeconds, 20);
     EXPECT_EQ(check.gatesAndClocks, 1);
-    EXPECT_EQ(check.Line(), "level 1 Fixture ok: 100 units, 20.0 s, 1 gates and clocks");
+    EXPECT_EQ(check.obstaclesAndBelts, 2);
+    EXPECT_EQ(check.Line(), "level 1 Fixture ok: 100 units, 20.0 s, 1 gates and clocks, 2 obstacles and belts");
 }
 
 TEST_F(LevelCheckerTest, EachBrokenLevelFailsTheCheckMadeForIt) {
