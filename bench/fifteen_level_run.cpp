@@ -3,7 +3,8 @@
 // core). The resident memory is sampled every 20 ms while it runs: the goal is a flat line under
 // 100 MB (rss_early_mb, a tenth of the way in, against rss_last_mb, and the peak). The same fifteen
 // levels in the benchmarks' game harness read it as each level completes (the figure at every level
-// goes to stderr).
+// goes to stderr): the first run in the process shows what new levels add, a later run that the
+// process keeps what it took.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -83,6 +84,38 @@ private:
     std::thread thread_;
 };
 
+// First, so that it reads a fresh process: the memory the first levels allocate stays with the
+// process and is reused by the runs after it.
+void BM_FifteenLevelsMemoryPerLevel(benchmark::State& state) {
+    constexpr int kLevels = 15;
+    for (auto _ : state) {
+        bench::Game game(true);
+        // The next level is asked of the publisher's SDK, as in the app.
+        Tovrin::Ops::InstallPublisher(*game.engine, {});
+        Tovrin::Ops::InstallAdService();
+        tools::autoplay::LevelProgress progress(kLevels);
+        std::vector<double> resident;  // after each completed level
+        for (long frame = 0; !progress.limitReached() && frame < 20'000L * kLevels; ++frame) {
+            game.engine->Frame();
+            if (progress.completed() > static_cast<int>(resident.size())) resident.push_back(ResidentMb());
+        }
+        if (resident.size() < kLevels) return state.SkipWithError("the bot completed too few levels");
+        double step = 0;
+        std::string each;
+        for (size_t i = 0; i < resident.size(); ++i) {
+            if (i) step = std::max(step, resident[i] - resident[i - 1]);
+            char figure[16];
+            std::snprintf(figure, sizeof figure, "%s%.1f", i ? " " : "", resident[i]);
+            each += figure;
+        }
+        state.counters["rss_level1_mb"] = resident.front();
+        state.counters["rss_level15_mb"] = resident.back();
+        state.counters["rss_max_step_mb"] = step;
+        std::fprintf(stderr, "resident MB after each level: %s\n", each.c_str());
+    }
+}
+BENCHMARK(BM_FifteenLevelsMemoryPerLevel)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 void BM_FifteenLevelBotRun(benchmark::State& state) {
     std::vector<double> samples;
     for (auto _ : state) {
@@ -114,36 +147,6 @@ void BM_FifteenLevelBotRun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FifteenLevelBotRun)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-void BM_FifteenLevelsMemoryPerLevel(benchmark::State& state) {
-    constexpr int kLevels = 15;
-    for (auto _ : state) {
-        bench::Game game(true);
-        // The next level is asked of the publisher's SDK, as in the app.
-        Tovrin::Ops::InstallPublisher(*game.engine, {});
-        Tovrin::Ops::InstallAdService();
-        tools::autoplay::LevelProgress progress(kLevels);
-        std::vector<double> resident;  // after each completed level
-        for (long frame = 0; !progress.limitReached() && frame < 20'000L * kLevels; ++frame) {
-            game.engine->Frame();
-            if (progress.completed() > static_cast<int>(resident.size())) resident.push_back(ResidentMb());
-        }
-        if (resident.size() < kLevels) return state.SkipWithError("the bot completed too few levels");
-        double step = 0;
-        std::string each;
-        for (size_t i = 0; i < resident.size(); ++i) {
-            if (i) step = std::max(step, resident[i] - resident[i - 1]);
-            char figure[16];
-            std::snprintf(figure, sizeof figure, "%s%.1f", i ? " " : "", resident[i]);
-            each += figure;
-        }
-        state.counters["rss_level1_mb"] = resident.front();
-        state.counters["rss_level15_mb"] = resident.back();
-        state.counters["rss_max_step_mb"] = step;
-        std::fprintf(stderr, "resident MB after each level: %s\n", each.c_str());
-    }
-}
-BENCHMARK(BM_FifteenLevelsMemoryPerLevel)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
