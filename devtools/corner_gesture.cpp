@@ -1,8 +1,8 @@
 #include "devtools/corner_gesture.h"
 
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
-#include "platform/runtime/time.h"
 
 namespace Tovrin::Common::Cheat {
 

@@ -1,7 +1,7 @@
 #include "game/back_and_forth_movement.h"
 
+#include "platform/core/time.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/transform.h"
 
 namespace Tovrin::Game {

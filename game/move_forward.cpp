@@ -1,8 +1,8 @@
 #include "game/move_forward.h"
 
 #include "framework/core/event_bus.h"
+#include "platform/core/time.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/transform.h"
 
 namespace Tovrin::Game {

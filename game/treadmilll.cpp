@@ -1,8 +1,8 @@
 #include "game/treadmilll.h"
 
 #include "game/player.h"
+#include "platform/core/time.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 
 namespace Tovrin::Game {

@@ -11,8 +11,8 @@
 #include "ops/ad_switches.h"
 #include "platform/core/log.h"
 #include "platform/core/static_reset.h"
+#include "platform/core/time.h"
 #include "platform/publisher/publisher_sdk.h"
-#include "platform/runtime/time.h"
 
 namespace Tovrin::Ops {
 

@@ -1,8 +1,8 @@
 #include "ops/loading_icon.h"
 
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 

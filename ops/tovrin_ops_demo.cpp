@@ -1,8 +1,8 @@
 #include "ops/tovrin_ops_demo.h"
 
 #include "framework/core/event_bus.h"
+#include "platform/core/time.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/text/format.h"
 

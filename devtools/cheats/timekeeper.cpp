@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "framework/core/event_bus.h"
+#include "platform/core/time.h"
 #include "platform/math/mathf.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/text/format.h"
 
 namespace Tovrin::Karrow::Cheats {

@@ -1,8 +1,8 @@
 #include "devtools/devmode/dev_mode_open_button.h"
 
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 
 namespace Tovrin::Karrow::DevModeSystem {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/feel/runner_feel.h"
+#include "platform/core/time.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tweens.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/time.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 
 namespace Tovrin::Game {

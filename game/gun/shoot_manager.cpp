@@ -4,10 +4,10 @@
 #include "game/gun/bullet.h"
 #include "game/gun/pin_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/time.h"
 
 namespace Tovrin::Game {
 

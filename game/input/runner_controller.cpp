@@ -1,9 +1,9 @@
 #include "game/input/runner_controller.h"
 
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 
 namespace Tovrin::Common::Input::Demo::Drag {

@@ -2,8 +2,8 @@
 
 #include "framework/core/event_bus.h"
 #include "game/track/filling_collectible.h"
+#include "platform/core/time.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tweens.h"
 

@@ -1,7 +1,7 @@
 #include "game/track/material_offset_mover.h"
 
+#include "platform/core/time.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 
 namespace Tovrin::Game {

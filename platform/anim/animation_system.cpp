@@ -2,8 +2,8 @@
 
 #include "platform/anim/animator.h"
 #include "platform/core/fault_guard.h"
+#include "platform/core/time.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/time.h"
 
 namespace engine {
 

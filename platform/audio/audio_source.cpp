@@ -1,8 +1,8 @@
 #include "platform/audio/audio_source.h"
 
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {

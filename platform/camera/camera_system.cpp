@@ -3,8 +3,8 @@
 #include "platform/camera/camera_brain.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/core/fault_guard.h"
+#include "platform/core/time.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/time.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/graphics/particle_simulation.h"
 
 #include "platform/core/fault_guard.h"
+#include "platform/core/time.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/time.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/core/time.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/time.h"
 #include "platform/input/screen.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/time.h"
 
 namespace engine {
 

@@ -23,10 +23,10 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/time.h"
 #include "platform/math/math.h"
 #include "platform/runtime/engine_system.h"
 #include "platform/runtime/routine.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {

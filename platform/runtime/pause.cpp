@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/runtime/time.h"
+#include "platform/core/time.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/runtime/routine.h"
 
+#include "platform/core/time.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/time.h"
 
 namespace engine::detail {
 

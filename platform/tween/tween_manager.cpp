@@ -1,6 +1,6 @@
-#include "platform/tween/tween_manager.h"
+#include "platform/core/time.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/time.h"
+#include "platform/tween/tween_manager.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/time.h"
 #include "platform/input/input_system.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/execute_events.h"
 #include "platform/ui/graphic.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/time.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/event_system.h"
 

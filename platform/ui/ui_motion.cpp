@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/time.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/ease.h"
 #include "platform/ui/canvas_group.h"

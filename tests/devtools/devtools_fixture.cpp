@@ -5,12 +5,12 @@
 #include "framework/core/register_types.h"
 #include "framework/levels/level_service_locator.h"
 #include "framework/levels/progression_manager.h"
+#include "platform/core/time.h"
 #include "platform/data/assets.h"
 #include "platform/input/input_injector.h"
 #include "platform/input/input_system.h"
 #include "platform/input/screen.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/ui/pointer_events.h"
 
 namespace devtools_tests {

@@ -4,7 +4,7 @@
 
 #include "framework/core/event_bus.h"
 #include "platform/core/log.h"
-#include "platform/runtime/time.h"
+#include "platform/core/time.h"
 #include "tools/autoplay/gun_reading.h"
 
 namespace tools::autoplay {

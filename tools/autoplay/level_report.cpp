@@ -10,10 +10,10 @@
 #include "game/gates/level_door.h"
 #include "game/obstacle.h"
 #include "game/track/collectiable_clock_script.h"
-#include "platform/runtime/time.h"
+#include "platform/core/time.h"
 #include "platform/settings/settings_store.h"
-#include "upgrades/upgrade_manager.h"
 #include "tools/autoplay/gun_reading.h"
+#include "upgrades/upgrade_manager.h"
 #include "upgrades/upgrade_resource.h"
 #if CLOCKRUN_AUTOPLAY_HAS_OPS
 #include "ops/interstitial_display_manager.h"

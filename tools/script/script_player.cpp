@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/input/input_injector.h"
 #include "platform/input/screen.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/restart.h"
-#include "platform/runtime/time.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_automation.h"
 

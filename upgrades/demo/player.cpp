@@ -1,8 +1,8 @@
 #include "upgrades/demo/player.h"
 
+#include "platform/core/time.h"
 #include "platform/math/quaternion.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/transform.h"
 
 namespace Tovrin::Karrow::UpgradeSystem::Demo {

@@ -1,7 +1,7 @@
 #include "upgrades/ui/upgrade_button.h"
 
+#include "platform/core/time.h"
 #include "platform/math/mathf.h"
-#include "platform/runtime/time.h"
 #include "platform/reflect/reflect.h"
 #include "platform/scene/transform.h"
 #include "platform/text/format.h"

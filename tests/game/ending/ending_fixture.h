@@ -15,9 +15,9 @@
 #include "game/ending/ending_clock_hand_script.h"
 #include "game/ending/ending_clock_manager_script.h"
 #include "game/ending/ending_target.h"
+#include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime/engine.h"
-#include "platform/runtime/time.h"
 #include "platform/settings/settings_store.h"
 #include "tests/game/game_fixture.h"
 

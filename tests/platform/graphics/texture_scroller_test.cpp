@@ -2,9 +2,9 @@
 // game's time or, when told, the unscaled time.
 #include <gtest/gtest.h>
 
+#include "platform/core/time.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/texture_scroller.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/engine_fixture.h"
 

@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
+#include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/pose_sweep.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/time.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;

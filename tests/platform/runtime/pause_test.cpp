@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/time.h"
 #include "platform/runtime/pause.h"
-#include "platform/runtime/time.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/engine_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "platform/runtime/time.h"
+#include "platform/core/time.h"
 
 namespace engine {
 
