@@ -14,7 +14,7 @@
 
 #include "platform/publisher/ad_mediation.h"
 #include "platform/publisher/subscriber_list.h"
-#include "platform/runtime/routine.h"
+#include "platform/scene/routine.h"
 #include "platform/singleton/global_singleton.h"
 
 namespace Tovrin::Ops {

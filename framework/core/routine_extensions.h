@@ -1,8 +1,8 @@
 #pragma once
 // Starting and stopping timed routines on a chosen host: any behaviour, the run-wide surrogate
 // or the active scene's surrogate.
-#include "platform/runtime/routine.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/routine.h"
 
 namespace Tovrin::Karrow::Common::Extensions {
 

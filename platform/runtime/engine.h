@@ -26,8 +26,8 @@
 #include "platform/core/time.h"
 #include "platform/math/math.h"
 #include "platform/runtime/engine_system.h"
-#include "platform/runtime/routine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/routine.h"
 
 namespace engine {
 

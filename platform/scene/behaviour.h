@@ -2,8 +2,8 @@
 // The base of scripted components: a component that hosts timed routines and invokes by name.
 #include <string>
 
-#include "platform/runtime/routine.h"
 #include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 
 namespace engine {
 

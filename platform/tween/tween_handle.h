@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/runtime/routine.h"
+#include "platform/scene/routine.h"
 #include "platform/tween/tween.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 // when created, closed screens included, and holds them weakly: a destroyed button is skipped.
 #include <vector>
 
-#include "platform/runtime/routine.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/routine.h"
 #include "upgrades/ui/upgrade_button.h"
 
 namespace Tovrin::Karrow::UpgradeSystem::UI {

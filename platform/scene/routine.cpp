@@ -1,4 +1,4 @@
-#include "platform/runtime/routine.h"
+#include "platform/scene/routine.h"
 
 #include "platform/core/time.h"
 #include "platform/runtime/engine.h"
