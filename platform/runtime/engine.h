@@ -1,9 +1,9 @@
 #pragma once
 // The frame loop and the owner of everything that runs: scenes, the awake components, pending
-// Starts, routines and invokes, deferred destruction, and the systems (input, UI, physics, tweens,
-// animation, presentation, tools) that plug into fixed steps of the frame. One Engine exists at a
-// time; game code reaches it through free functions (Destroy, Instantiate, FindObjectsOfType) and
-// Time.
+// Starts, the scheduler of routines and invokes, deferred destruction, and the systems (input, UI,
+// physics, tweens, animation, presentation, tools) that plug into fixed steps of the frame. One
+// Engine exists at a time; game code reaches it through free functions (Destroy, Instantiate,
+// FindObjectsOfType) and Time.
 //
 // One frame, in this order (Engine::Frame numbers the same steps):
 //   1. input: the systems' Input step (input events applied, then the UI's pointer dispatch)
@@ -27,12 +27,11 @@
 #include "platform/math/math.h"
 #include "platform/runtime/engine_system.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/routine.h"
+#include "platform/scene/scheduler.h"
 
 namespace engine {
 
 class SceneManager;
-class Behaviour;
 
 struct EngineConfig {
     bool virtualClock = true;  // headless: every frame advances by frameTime exactly
@@ -103,22 +102,11 @@ public:
     void DeactivateComponent(Component& c);  // OnDisable if it had OnEnable
     void QueueStart(Component& c);
 
-    // Routines and invokes (hosted by Behaviour).
-    RoutineId StartRoutine(Behaviour& host, Routine routine);
-    void StopRoutine(RoutineId id);
-    void StopAllRoutines(const Behaviour& host);
-    bool IsRoutineRunning(RoutineId id) const;
-    void Invoke(Behaviour& host, const std::string& method, float delay, float rate);
-    void CancelInvoke(const Behaviour& host, const std::string* method);
-    bool IsInvoking(const Behaviour& host, const std::string& method) const;
-    size_t RoutineCount() const { return routines_.size(); }
-    // Starts a routine awaited by the one being resumed; false when it already finished.
-    bool StartNested(Routine routine, RoutineId& childId);
+    // The routines and invokes that behaviours host.
+    Scheduler& scheduler() { return scheduler_; }
+    size_t RoutineCount() const { return scheduler_.RoutineCount(); }
 
 private:
-    struct RoutineEntry;
-    struct InvokeEntry;
-
     void RunStarts();
     GameObject& CopyAndWake(const GameObject& original, Transform* parent,
                             const std::function<void(Transform&)>& place);
@@ -128,19 +116,16 @@ private:
     enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kPhaseCount };
     template <Phase phase>
     void RunPhase();
-    void ResumeRoutines(bool fixedStep);
-    void RunInvokes();
     void DestroyPending();
     void DestroyNow(Object* object);
     void DestroyGameObject(GameObject& object);
     void DestroyComponent(Component& c, bool disable);
     void Unregister(Component& c);
-    void Resume(RoutineEntry& entry);
-    void CollectFinishedRoutines();
     void Register(Component& c);
 
     EngineConfig config_;
     std::unique_ptr<SceneManager> scenes_;
+    Scheduler scheduler_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;  // by order()
     size_t systemWalk_ = SIZE_MAX;  // the system being called in the current step, if any
     // The awake components whose class overrides a phase's callback, in the order they woke;
@@ -153,13 +138,7 @@ private:
     PhaseList phases_[kPhaseCount];
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<std::pair<Ref<Object>, double>> pendingDestroy_;  // with the time it is due
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
-    std::vector<InvokeEntry> invokes_;
-    uint64_t nextRoutineId_ = 1;
-    int64_t fixedSteps_ = 0;
-    bool inFixedCallbacks_ = false;
     int iterating_ = 0;
-    int resumeDepth_ = 0;
     double fixedAccumulator_ = 0;
 };
 

@@ -58,6 +58,7 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class Scheduler;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

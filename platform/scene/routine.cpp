@@ -42,7 +42,7 @@ RoutinePromise::NestedAwaiter RoutinePromise::await_transform(Routine&& nested) 
 
 bool RoutinePromise::NestedAwaiter::await_suspend(std::coroutine_handle<>) {
     RoutineId child;
-    if (!Engine::Get().StartNested(std::move(nested), child)) return false;  // already done: go on
+    if (!Engine::Get().scheduler().StartNested(std::move(nested), child)) return false;  // already done: go on
     promise->wait.kind = RoutineWait::Kind::Child;
     promise->wait.child = child.value;
     return true;
