@@ -16,6 +16,7 @@ Engine* g_current = nullptr;
 Engine::Engine(EngineConfig config) : config_(config), scenes_(std::make_unique<SceneManager>()) {
     if (g_current) throw std::logic_error("Engine: only one engine may exist at a time");
     g_current = this;
+    SetCurrent(this);
     Time::State() = TimeState{};
 }
 
@@ -25,6 +26,7 @@ Engine::~Engine() {
     DestroyPending();
     scheduler_.StopAll();
     systems_.clear();
+    SetCurrent(nullptr);
     g_current = nullptr;
 }
 
@@ -356,6 +358,16 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
         Transform::MoveSubtree(object, *from, persistent);
     }
     persistent.AddRoot(object);
+}
+
+SceneContents* Engine::FindScene(int handle) const {
+    return scenes_->Find(handle);
+}
+
+SceneContents& Engine::SceneForNewObjects() {
+    Scene active = scenes_->GetActiveScene();
+    if (!active.IsValid()) active = scenes_->CreateScene("Untitled");
+    return *active.Contents();
 }
 
 // ---- queries -------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "platform/math/math.h"
 #include "platform/runtime/engine_system.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_host.h"
 #include "platform/scene/scheduler.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ struct EngineConfig {
     float frameTime = 1.0f / 60.0f;
 };
 
-class Engine {
+class Engine final : public SceneHost {
 public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
@@ -97,13 +98,15 @@ public:
     size_t ObjectCount() const;
 
     // Lifecycle plumbing, used by GameObject, the data loader and Instantiate.
-    void AwakeTree(GameObject& root);        // Awake + OnEnable depth first, Starts queued
-    void ActivateComponent(Component& c);    // Awake if needed, OnEnable if enabled
-    void DeactivateComponent(Component& c);  // OnDisable if it had OnEnable
+    void AwakeTree(GameObject& root);  // Awake + OnEnable depth first, Starts queued
+    void ActivateComponent(Component& c) override;
+    void DeactivateComponent(Component& c) override;
     void QueueStart(Component& c);
+    SceneContents* FindScene(int handle) const override;
+    SceneContents& SceneForNewObjects() override;
 
     // The routines and invokes that behaviours host.
-    Scheduler& scheduler() { return scheduler_; }
+    Scheduler& scheduler() override { return scheduler_; }
     size_t RoutineCount() const { return scheduler_.RoutineCount(); }
 
 private:

@@ -1,39 +1,40 @@
 #include "platform/scene/behaviour.h"
 
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/engine.h"
+#include "platform/scene/scene_host.h"
+#include "platform/scene/scheduler.h"
 
 namespace engine {
 
 CLOCKRUN_DEFINE_OBJECT(Behaviour)
 
 RoutineId Behaviour::StartRoutine(Routine routine) {
-    return Engine::Get().scheduler().StartRoutine(*this, std::move(routine));
+    return SceneHost::Current().scheduler().StartRoutine(*this, std::move(routine));
 }
 void Behaviour::StopRoutine(RoutineId id) {
-    Engine::Get().scheduler().StopRoutine(id);
+    SceneHost::Current().scheduler().StopRoutine(id);
 }
 void Behaviour::StopAllRoutines() {
-    if (Engine* e = Engine::TryGet()) e->scheduler().StopAllRoutines(*this);
+    if (SceneHost* host = SceneHost::TryCurrent()) host->scheduler().StopAllRoutines(*this);
 }
 bool Behaviour::IsRoutineRunning(RoutineId id) const {
-    return Engine::Get().scheduler().IsRoutineRunning(id);
+    return SceneHost::Current().scheduler().IsRoutineRunning(id);
 }
 
 void Behaviour::Invoke(const std::string& method, float delay) {
-    Engine::Get().scheduler().Invoke(*this, method, delay, -1);
+    SceneHost::Current().scheduler().Invoke(*this, method, delay, -1);
 }
 void Behaviour::InvokeRepeating(const std::string& method, float delay, float rate) {
-    Engine::Get().scheduler().Invoke(*this, method, delay, rate);
+    SceneHost::Current().scheduler().Invoke(*this, method, delay, rate);
 }
 void Behaviour::CancelInvoke() {
-    if (Engine* e = Engine::TryGet()) e->scheduler().CancelInvoke(*this, nullptr);
+    if (SceneHost* host = SceneHost::TryCurrent()) host->scheduler().CancelInvoke(*this, nullptr);
 }
 void Behaviour::CancelInvoke(const std::string& method) {
-    Engine::Get().scheduler().CancelInvoke(*this, &method);
+    SceneHost::Current().scheduler().CancelInvoke(*this, &method);
 }
 bool Behaviour::IsInvoking(const std::string& method) const {
-    return Engine::Get().scheduler().IsInvoking(*this, method);
+    return SceneHost::Current().scheduler().IsInvoking(*this, method);
 }
 
 }  // namespace engine

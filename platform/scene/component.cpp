@@ -1,8 +1,8 @@
 #include "platform/scene/component.h"
 
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_host.h"
 
 namespace engine {
 
@@ -22,9 +22,9 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!gameObject_ || gameObject_->IsBuilding() || !gameObject_->activeInHierarchy()) return;
-    Engine& engine = Engine::Get();
-    if (enabled) engine.ActivateComponent(*this);
-    else engine.DeactivateComponent(*this);
+    SceneHost& host = SceneHost::Current();
+    if (enabled) host.ActivateComponent(*this);
+    else host.DeactivateComponent(*this);
 }
 
 }  // namespace engine

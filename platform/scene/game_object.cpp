@@ -4,8 +4,8 @@
 
 #include "platform/core/fault_guard.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/engine.h"
-#include "platform/runtime/scene_manager.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_host.h"
 
 namespace engine {
 
@@ -29,12 +29,7 @@ void GameObject::Reflect(TypeBuilder<GameObject>& t) {
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
     SceneContents* scene = parent ? parent->gameObject().owner_ : nullptr;
-    if (!scene) {
-        SceneManager& sm = SceneManager::Current();
-        Scene active = sm.GetActiveScene();
-        if (!active.IsValid()) active = sm.CreateScene("Untitled");
-        scene = active.Contents();
-    }
+    if (!scene) scene = &SceneHost::Current().SceneForNewObjects();
     return CreateIn(*scene, std::move(name), parent);
 }
 
@@ -86,14 +81,14 @@ void GameObject::HierarchyChanged() {
     if (building_ || wasActive == nowActive) return;
     std::vector<Ref<Component>> affected;
     CollectFollowing(*this, affected);
-    Engine& engine = Engine::Get();
+    SceneHost& host = SceneHost::Current();
     for (auto& c : affected) {
         if (!c) continue;
         if (nowActive) {
-            engine.ActivateComponent(*c);
+            host.ActivateComponent(*c);
         } else {
             Guard(c.Get(), "OnHostDeactivated", [&] { c->OnHostDeactivated(); });
-            if (c) engine.DeactivateComponent(*c);
+            if (c) host.DeactivateComponent(*c);
         }
     }
 }
@@ -108,7 +103,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool runLifecycle)
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
-    if (runLifecycle && !building_ && activeInHierarchy()) Engine::Get().ActivateComponent(c);
+    if (runLifecycle && !building_ && activeInHierarchy()) SceneHost::Current().ActivateComponent(c);
 }
 
 Component& GameObject::AddComponent(const TypeInfo& type) {

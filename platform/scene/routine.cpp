@@ -1,7 +1,8 @@
 #include "platform/scene/routine.h"
 
 #include "platform/core/time.h"
-#include "platform/runtime/engine.h"
+#include "platform/scene/scene_host.h"
+#include "platform/scene/scheduler.h"
 
 namespace engine::detail {
 
@@ -42,7 +43,7 @@ RoutinePromise::NestedAwaiter RoutinePromise::await_transform(Routine&& nested) 
 
 bool RoutinePromise::NestedAwaiter::await_suspend(std::coroutine_handle<>) {
     RoutineId child;
-    if (!Engine::Get().scheduler().StartNested(std::move(nested), child)) return false;  // already done: go on
+    if (!SceneHost::Current().scheduler().StartNested(std::move(nested), child)) return false;  // already done: go on
     promise->wait.kind = RoutineWait::Kind::Child;
     promise->wait.child = child.value;
     return true;

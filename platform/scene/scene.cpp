@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/runtime/scene_manager.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_host.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ std::unique_ptr<GameObject> SceneContents::Release(GameObject& object) {
     return nullptr;
 }
 
-SceneContents* Scene::Contents() const { return handle_ ? SceneManager::Current().Find(handle_) : nullptr; }
+SceneContents* Scene::Contents() const { return handle_ ? SceneHost::Current().FindScene(handle_) : nullptr; }
 std::string Scene::name() const { return IsValid() ? Contents()->name : std::string(); }
 std::string Scene::path() const { return IsValid() ? Contents()->path : std::string(); }
 int Scene::buildIndex() const { return IsValid() ? Contents()->buildIndex : -1; }
