@@ -6,8 +6,8 @@
 
 #include "framework/flow/menu_manager.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/scene_dump.h"
 #include "platform/runtime/scene_manager.h"
-#include "platform/scene/scene_dump.h"
 
 namespace app {
 

@@ -1,5 +1,5 @@
 #pragma once
-// --dump-scene: writes the live scene tree (platform/scene/scene_dump.h) with the run's state
+// --dump-scene: writes the live scene tree (platform/runtime/scene_dump.h) with the run's state
 // around it: the frame, the game and real time, the time scale and the open menu.
 //   { "frame": 300, "time": 5.0, "unscaledTime": 5.0, "timeScale": 1,
 //     "openMenu": { "type": "GameplayMenu", "path": "Canvas/GameplayMenu" } or null,

@@ -1,4 +1,4 @@
-#include "platform/scene/scene_dump.h"
+#include "platform/runtime/scene_dump.h"
 
 #include <nlohmann/json.hpp>
 
