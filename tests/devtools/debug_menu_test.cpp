@@ -65,10 +65,13 @@ TEST_F(DebugMenuTest, TheDeveloperValuesAreAScrollingListOfLines) {
     ASSERT_TRUE(options && options->entryLinesParent);
     const std::vector<engine::Transform*> lines = options->entryLinesParent->children();
     ASSERT_EQ(lines.size(), options->parameterNames.size());
-    auto rectOf = [](engine::Transform& t) { return t.gameObject().GetComponent<engine::RectTransform>()->worldRect(); };
+    auto rectOf = [](engine::Transform& t) {
+        return t.gameObject().GetComponent<engine::RectTransform>()->worldRect();
+    };
     const engine::Rect view = rectOf(*options->entryLinesParent->parent());
     const engine::Rect first = rectOf(*lines.front());
-    EXPECT_NEAR(first.yMax(), view.yMax() - 10, 0.5f) << "the list starts at the top of the view, after its padding";
+    EXPECT_NEAR(first.yMax(), view.yMax() - 10, 0.5f)
+        << "the list starts at the top of the view, after its padding";
     for (size_t i = 1; i < lines.size(); ++i)
         EXPECT_NEAR(rectOf(*lines[i - 1]).yMin() - rectOf(*lines[i]).yMax(), 12, 0.5f) << "line " << i;
     ASSERT_LT(rectOf(*lines.back()).yMin(), view.yMin()) << "more lines than the view shows";
@@ -89,7 +92,8 @@ TEST_F(DebugMenuTest, TheDeveloperValuesAreAScrollingListOfLines) {
     Frames(90);  // the pull past the end springs back, on unscaled time while the game is paused
     EXPECT_EQ(engine::Time::timeScale(), 0);
     const engine::Rect last = rectOf(*lines.back());
-    EXPECT_NEAR(last.yMin(), view.yMin() + 10, 0.5f) << "scrolled to the end: the last line sits at the view's bottom";
+    EXPECT_NEAR(last.yMin(), view.yMin() + 10, 0.5f)
+        << "scrolled to the end: the last line sits at the view's bottom";
 
     auto* ui = lines.back()->gameObject().GetComponent<DevModeParamLineUI>();
     ui->paramValueInputField->SetText("2.5");
@@ -97,6 +101,26 @@ TEST_F(DebugMenuTest, TheDeveloperValuesAreAScrollingListOfLines) {
     ASSERT_EQ(engine::EventSystem::Get().RaycastTopmost(shown.center()), &lastSave);
     Tap(shown.center());
     EXPECT_FLOAT_EQ(engine::Settings::Store().GetFloat("param_" + options->parameterNames.back(), -1), 2.5f);
+}
+
+// A project's own menu, the "DebugMenuOverride" resource, takes the framework's place; with neither
+// resource the gesture logs and opens nothing.
+TEST_F(DebugMenuTest, TheOverrideResourceIsOpenedInsteadOfTheFrameworksMenu) {
+    testing_support::ScratchData data;
+    auto menuNamed = [](const std::string& name) {
+        return R"({ "root": { "name": ")" + name +
+               R"(", "components": [ { "type": "DebugMenu", "pauseGame": false } ] } })";
+    };
+    DebugMenuSecretTrigger::OpenDebugMenu();
+    EXPECT_FALSE(engine::FindObjectOfType<DebugMenu>());
+    EXPECT_TRUE(Logged(LogLevel::Error, "there is no DebugMenu resource to open"));
+
+    data.Write("resources/DebugMenu.prefab.json", menuNamed("Framework"));
+    data.Write("resources/DebugMenuOverride.prefab.json", menuNamed("Project"));
+    DebugMenuSecretTrigger::OpenDebugMenu();
+    const std::vector<DebugMenu*> menus = engine::FindObjectsOfType<DebugMenu>();
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0]->gameObject().name(), "Project(Clone)");
 }
 
 TEST_F(DebugMenuTest, TheDropdownOffersLevelNumbersAndLoadsWithoutOverwritingTheVirtualIndex) {
