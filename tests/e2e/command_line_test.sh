@@ -42,9 +42,10 @@ else
     echo "FAIL player-log: console: $(head -c 300 <<<"$quiet")"
 fi
 check verbose 0 "LevelServiceLocator: Registering level loader" -- --headless --frames 30 --verbose --data "$data" --save-dir "$tmp/save"
-# --scene as typed from the project root, as a data-relative path, and one that does not exist.
+# --scene as typed from the project root, as a data-relative path, by name, and one that does not exist.
 (cd "$data/.." && "$bin" --headless --frames 2 --scene data/scenes/Game.scene.json --data "$data" --save-dir "$tmp/save" >/dev/null 2>&1) \
     && passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAIL scene-from-project-root"; }
+check scene-by-name 0 "clockrun: 2 frames" -- --headless --frames 2 --scene Game --data "$data" --save-dir "$tmp/save"
 check scene-missing 1 "no scene scenes/Nope.scene.json \(looked for $data/scenes/Nope.scene.json and " -- \
     --headless --frames 2 --scene scenes/Nope.scene.json --data "$data" --save-dir "$tmp/save"
 check at-frame-alone 2 "--at-frame needs --screenshot or --dump-scene" -- --headless --at-frame 3
