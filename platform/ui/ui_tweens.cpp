@@ -1,5 +1,5 @@
-// The UI and material conveniences of Tweens, kept apart so the tween core needs neither.
-#include "platform/graphics/material.h"
+// The UI conveniences of Tweens: they sit with the UI, above the tween core, which knows the UI
+// types by name alone.
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
@@ -29,19 +29,6 @@ TweenHandle Tweens::Fill(Image& image, float amount, float duration) {
     auto get = [&image] { return image.fillAmount(); };
     auto set = [&image](float f) { image.SetFillAmount(f); };
     return Add(std::make_shared<ValueTween<float>>(get, set, amount, duration), &image);
-}
-
-TweenHandle Tweens::Recolor(Material& material, std::string property, const Color& to, float duration) {
-    auto get = [&material, property] { return material.GetColor(property); };
-    auto set = [&material, property](Color c) { material.SetColor(property, c); };
-    return Add(std::make_shared<ValueTween<Color>>(get, set, to, duration), &material);
-}
-
-TweenHandle Tweens::TextureOffset(Material& material, std::string property, const Vector2& to,
-                                  float duration) {
-    auto get = [&material, property] { return material.GetTextureOffset(property); };
-    auto set = [&material, property](Vector2 o) { material.SetTextureOffset(property, o); };
-    return Add(std::make_shared<ValueTween<Vector2>>(get, set, to, duration), &material);
 }
 
 }  // namespace engine
