@@ -1,5 +1,6 @@
 // The developer tools from the executable, driven by scripts as a tester's fingers would: the cheat
-// menu's corner gesture, its coins and level jump, its interstitial switch, which the ad service
+// menu's corner gesture, its coins and level jump, the debug menu's list of developer values
+// scrolled to its last line and saved, the cheat menu's interstitial switch, which the ad service
 // honours at the next endings and after a relaunch, and "clear", which wipes the saves and starts
 // the game again at the splash in a fresh process, so nothing the first run held is written back.
 #include <gtest/gtest.h>
@@ -61,6 +62,13 @@ TEST_F(DevToolsRunTest, TheCheatMenuScriptOpensTheMenuGivesCoinsAndJumpsToTheThi
     ASSERT_NE(opened, std::string::npos);
     EXPECT_NE(log.find("PrefabLevelLoader: Loading Level3", opened), std::string::npos) << log;
     EXPECT_GE(Store()->GetFloat("Gold", 0), 1000.0f) << "the coins given are the player's and saved";
+}
+
+TEST_F(DevToolsRunTest, TheDebugMenuScriptScrollsToTheLastDeveloperValueAndSavesIt) {
+    ASSERT_EQ(Run(std::string("--dev --script ") + CLOCKRUN_SOURCE_DATA_DIR + "/scripts/debug_menu.txt"), 0)
+        << console;
+    EXPECT_NE(log.find("debug_menu.txt: played to the end"), std::string::npos) << log;
+    EXPECT_FLOAT_EQ(Store()->GetFloat("param_tuning_12", -1), 2.5f) << log;
 }
 
 TEST_F(DevToolsRunTest, ClearWipesTheSavesAndStartsTheGameAgainAtTheSplash) {
