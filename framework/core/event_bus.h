@@ -9,6 +9,8 @@
 // that position down with the entries above it (in every emission running on this bus).
 //
 // With EventBusConfigModule::LogEmit off an emission allocates nothing.
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
@@ -21,7 +23,34 @@
 #include "platform/core/static_reset.h"
 #include "platform/text/format.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Tovrin::Karrow::Common {
+
+namespace detail {
+// The first position from `from` on holding `identity`, or `count`. On x86-64 it tests eight
+// entries per step with vector compares (a pointer is equal when both of its 32-bit halves are).
+inline size_t FindIdentity(const void* const* identities, size_t from, size_t count, const void* identity) {
+    size_t at = from;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi64x(static_cast<long long>(reinterpret_cast<uintptr_t>(identity)));
+    const auto equal = [&](size_t i) {
+        const __m128i halves =
+            _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(identities + i)), wanted);
+        return _mm_and_si128(halves, _mm_shuffle_epi32(halves, _MM_SHUFFLE(2, 3, 0, 1)));
+    };
+    for (; at + 8 <= count; at += 8) {
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(equal(at), equal(at + 2)), _mm_or_si128(equal(at + 4), equal(at + 6)));
+        if (_mm_movemask_epi8(any)) break;
+    }
+#endif
+    while (at < count && identities[at] != identity) ++at;
+    return at;
+}
+}  // namespace detail
 
 template <typename TEvent>
 class EventBus {
@@ -33,20 +62,22 @@ public:
 
     static void AddListener(const EventListener<TEvent>& listener) {
         if (Config().LogAddListener) engine::Log::Info(TypeName() + ": Adding listener");
-        State& state = Get();
-        state.listeners.push_back(listener);
-        state.identities.push_back(listener.identity());
+        Get();  // registers the reset of the list
+        List& list = list_;
+        list.listeners.push_back(listener);
+        list.identities.push_back(listener.identity());
     }
 
     // Removes the first equal listener from the front; nothing happens when there is none.
     static void RemoveListener(const EventListener<TEvent>& listener) {
         if (Config().LogRemoveListener) engine::Log::Info(TypeName() + ": Removing listener");
-        State& state = Get();
-        // Over the identities alone, a dense array, so the common miss costs one compare.
+        List& state = list_;
+        // Over the identities alone, a dense array; only an entry of the same object is compared whole.
         const void* identity = listener.identity();
         const size_t count = state.identities.size();
-        size_t at = 0;
-        while (at < count && !(state.identities[at] == identity && state.listeners[at] == listener)) ++at;
+        size_t at = detail::FindIdentity(state.identities.data(), 0, count, identity);
+        while (at < count && !(state.listeners[at] == listener))
+            at = detail::FindIdentity(state.identities.data(), at + 1, count, identity);
         if (at == count) return;
         const int position = static_cast<int>(at);
         state.listeners.erase(state.listeners.begin() + position);
@@ -57,7 +88,7 @@ public:
 
     static void Emit(engine::Object* sender, const TEvent& e) {
         MaybeLogEmit(sender, e);
-        State& state = Get();
+        List& state = list_;
         if (state.listeners.empty()) return;
         Walk walk{static_cast<int>(state.listeners.size()) - 1, state.walks};
         WalkScope scope(state, walk);
@@ -74,7 +105,7 @@ public:
         }
     }
 
-    static int GetListenerCount() { return static_cast<int>(Get().listeners.size()); }
+    static int GetListenerCount() { return static_cast<int>(list_.listeners.size()); }
 
     static void MaybeLogEmit(engine::Object* /*sender*/, const TEvent& e) {
         const EventBusConfigModule& config = Config();
@@ -97,19 +128,24 @@ private:
         int index;
         Walk* outer;
     };
-    struct State {
-        std::string typeName = Utils::GetFormattedName<EventBus<TEvent>>();
+    // What an emission reads, built before any code runs (no guard on the hot path).
+    struct List {
         std::vector<EventListener<TEvent>> listeners;
         std::vector<const void*> identities;  // listeners[i].identity(), for RemoveListener's search
         Walk* walks = nullptr;
+    };
+    static inline constinit List list_{};
+    // Built when the first listener is added.
+    struct State {
+        std::string typeName = Utils::GetFormattedName<EventBus<TEvent>>();
         engine::StaticResetRegistration reset{[] {
-            Get().listeners.clear();
-            Get().identities.clear();
+            list_.listeners.clear();
+            list_.identities.clear();
         }};
     };
     struct WalkScope {
-        State& state;
-        WalkScope(State& s, Walk& walk) : state(s) { state.walks = &walk; }
+        List& state;
+        WalkScope(List& s, Walk& walk) : state(s) { state.walks = &walk; }
         ~WalkScope() { state.walks = state.walks->outer; }
         WalkScope(const WalkScope&) = delete;
         WalkScope& operator=(const WalkScope&) = delete;

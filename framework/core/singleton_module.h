@@ -21,19 +21,23 @@ public:
     static const std::string& MultipleInstanceExceptionMessage() { return Statics().multipleInstanceMessage; }
 
     static T& Instance() {
-        if (T* instance = Statics().instance.Get()) return *instance;
+        if (T* instance = instance_) [[likely]]
+            return *instance;
         throw KarrowCommonException(NoInstanceExceptionMessage());
     }
 
     void Bootstrap() override {
         State& state = Statics();
-        if (state.instance) throw KarrowCommonException(state.multipleInstanceMessage);
-        state.instance = static_cast<T*>(this);
+        if (instance_) throw KarrowCommonException(state.multipleInstanceMessage);
+        instance_ = static_cast<T*>(this);
         Init();
     }
 
 protected:
     SingletonModule() = default;
+    ~SingletonModule() override {
+        if (instance_ == this) instance_ = nullptr;
+    }
 
 private:
     struct State {
@@ -44,9 +48,11 @@ private:
         std::string multipleInstanceMessage = "An instance of " + formattedTypeName +
                                               " was already registered! Make sure you have only one of it "
                                               "registered on the ModuleRegistry.";
-        engine::Ref<T> instance;
-        engine::StaticResetRegistration reset{[] { Statics().instance = nullptr; }};
+        engine::StaticResetRegistration reset{[] { instance_ = nullptr; }};
     };
+    // A plain pointer, cleared when the instance is destroyed: Instance() is read on hot paths (every
+    // event emission reads the bus's switches), so it costs one load, with no guard and no handle.
+    static inline constinit T* instance_ = nullptr;
     // Built when T's static state is first touched.
     static State& Statics() {
         static State state;

@@ -87,6 +87,32 @@ TEST_F(EventBusTest, ListenersAreEqualByObjectAndMemberFunction) {
     EXPECT_EQ(EmitAndCollect(), (Calls{"C by value", "B"}));
 }
 
+TEST_F(EventBusTest, RemovalInALongListTakesTheFirstEqualEntryWhereverItSits) {
+    // Long enough that the search runs over several blocks; the same object listens with another
+    // function before its copies, and its two copies sit in different blocks.
+    std::vector<Probe> many(30);
+    for (size_t i = 0; i < many.size(); ++i) many[i] = {std::to_string(i), &calls, {}};
+    Probe& twice = many[0];
+    for (size_t i = 1; i < many.size(); ++i) {
+        if (i == 3) PingBus::AddListener({&twice, &Probe::OnPingByValue});
+        if (i == 9 || i == 25) PingBus::AddListener(twice.Listener());
+        PingBus::AddListener(many[i].Listener());
+    }
+    const int before = PingBus::GetListenerCount();
+    PingBus::RemoveListener(twice.Listener());
+    PingBus::RemoveListener(many[17].Listener());
+    PingBus::RemoveListener(many[29].Listener());  // the newest
+    PingBus::RemoveListener(many[1].Listener());   // the oldest
+    EXPECT_EQ(PingBus::GetListenerCount(), before - 4);
+    Calls expected;
+    for (size_t i = many.size() - 1; i >= 1; --i) {
+        if (i != 29 && i != 17 && i != 1) expected.push_back(many[i].name);
+        if (i == 25) expected.push_back("0");  // the copy added later stays
+        if (i == 3) expected.push_back("0 by value");
+    }
+    EXPECT_EQ(EmitAndCollect(), expected);
+}
+
 struct Base {
     virtual ~Base() = default;
     virtual void OnPing(engine::Object*, const Ping&) {}
@@ -167,7 +193,8 @@ TEST_F(EventBusTest, ADebugBuildReportsAListenerWhoseObjectDiedStillListeningOnc
     EXPECT_EQ(EmitAndCollect(), (Calls{"A"}));
     EXPECT_EQ(EmitAndCollect(), (Calls{"A"}));
     ASSERT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 1u);
-    EXPECT_NE(engine::Log::Captured().back().message.find("destroyed while still listening"), std::string::npos);
+    EXPECT_NE(engine::Log::Captured().back().message.find("destroyed while still listening"),
+              std::string::npos);
 }
 #endif
 
