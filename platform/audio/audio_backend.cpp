@@ -1,6 +1,7 @@
 #include "platform/audio/audio_backend.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/audio/audio_listener.h"
 #include "platform/core/static_reset.h"
@@ -8,10 +9,21 @@
 namespace engine {
 
 VoiceId SilentAudioBackend::PlayClip(const std::string& path, float volume, bool loop) {
-    const VoiceId voice = static_cast<VoiceId>(played_.size()) + 1;
+    const VoiceId voice = nextVoice_++;
     played_.push_back({voice, path, volume, loop, masterVolume_});
+    if (played_.size() > kKeptVoices) played_.pop_front();
     playing_.push_back(voice);
     return voice;
+}
+
+SilentAudioBackend::Played* SilentAudioBackend::Find(VoiceId voice) {
+    return const_cast<Played*>(std::as_const(*this).Find(voice));
+}
+
+const SilentAudioBackend::Played* SilentAudioBackend::Find(VoiceId voice) const {
+    // Voices are numbered in order, so the record is indexed from its oldest kept voice.
+    if (played_.empty() || voice < played_.front().voice || voice > played_.back().voice) return nullptr;
+    return &played_[static_cast<size_t>(voice - played_.front().voice)];
 }
 
 void SilentAudioBackend::Stop(VoiceId voice) {
@@ -19,7 +31,7 @@ void SilentAudioBackend::Stop(VoiceId voice) {
 }
 
 void SilentAudioBackend::SetVoiceVolume(VoiceId voice, float volume) {
-    if (voice > 0 && voice <= static_cast<VoiceId>(played_.size())) played_[voice - 1].volume = volume;
+    if (Played* played = Find(voice)) played->volume = volume;
 }
 
 bool SilentAudioBackend::IsPlaying(VoiceId voice) const {
@@ -27,7 +39,8 @@ bool SilentAudioBackend::IsPlaying(VoiceId voice) const {
 }
 
 float SilentAudioBackend::VoiceVolume(VoiceId voice) const {
-    return voice > 0 && voice <= static_cast<VoiceId>(played_.size()) ? played_[voice - 1].volume : 0.0f;
+    const Played* played = Find(voice);
+    return played ? played->volume : 0.0f;
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // Where sound goes: the AudioBackend interface a device implements (the presenter plugs in an
 // SDL_mixer one) and the backend installed for the process. Headless runs keep the silent
 // backend, which plays nothing and records what it was asked to play, for tests.
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@ public:
 
 class SilentAudioBackend final : public AudioBackend {
 public:
+    // The record keeps the latest voices only, so a long headless run does not grow with every shot.
+    static constexpr size_t kKeptVoices = 10000;
+
     struct Played {
         VoiceId voice = 0;
         std::string path;
@@ -40,14 +45,18 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     void SetMasterVolume(float volume) override { masterVolume_ = volume; }
 
-    // Every voice started, in order; and those not yet stopped.
-    const std::vector<Played>& played() const { return played_; }
+    // The voices started, in order (the latest kKeptVoices); and those not yet stopped.
+    const std::deque<Played>& played() const { return played_; }
     std::vector<VoiceId> playing() const { return playing_; }
     float masterVolume() const { return masterVolume_; }
     float VoiceVolume(VoiceId voice) const;
 
 private:
-    std::vector<Played> played_;
+    Played* Find(VoiceId voice);
+    const Played* Find(VoiceId voice) const;
+
+    std::deque<Played> played_;
+    VoiceId nextVoice_ = 1;
     std::vector<VoiceId> playing_;
     float masterVolume_ = 1;
 };

@@ -52,7 +52,13 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (!oneShot) return;
-    std::erase_if(oneShots_, [](const Voice& v) { return !Alive(v); });
+    // An ended one-shot is stopped as it is dropped, so the backend can let go of its voice too.
+    AudioBackend& backend = Audio::Backend();
+    std::erase_if(oneShots_, [&backend](const Voice& v) {
+        if (Alive(v)) return false;
+        backend.Stop(v.id);
+        return true;
+    });
     oneShots_.push_back(Start(*oneShot, volumeScale, false));
 }
 

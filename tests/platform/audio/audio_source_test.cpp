@@ -54,6 +54,30 @@ TEST_F(AudioSourceTest, AClipOfKnownLengthEndsByItself) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(AudioSourceTest, EndedOneShotsLetGoOfTheirVoicesAndTheRecordKeepsTheLatest) {
+    auto& source = GameObject::Create("Gun").AddComponent<AudioSource>();
+    AudioClip& shot = AudioClip::FromFile("sounds/shot.wav", 0.05f);
+    for (int i = 0; i < 50; ++i) {
+        source.PlayOneShot(&shot);
+        Frames(4);  // longer than the shot
+    }
+    EXPECT_EQ(Silent().playing().size(), 1u) << "only the latest shot still sounds";
+
+    SilentAudioBackend record;
+    const size_t extra = 5;
+    for (size_t i = 0; i < SilentAudioBackend::kKeptVoices + extra; ++i)
+        record.PlayClip("sounds/tick.wav", 0.5f, false);
+    ASSERT_EQ(record.played().size(), SilentAudioBackend::kKeptVoices);
+    const VoiceId oldest = record.played().front().voice;
+    EXPECT_EQ(oldest, static_cast<VoiceId>(extra) + 1);
+    record.SetVoiceVolume(oldest, 0.75f);
+    EXPECT_EQ(record.VoiceVolume(oldest), 0.75f);
+    EXPECT_EQ(record.played().front().volume, 0.75f);
+    record.SetVoiceVolume(oldest - 1, 1);  // dropped from the record: nothing to change
+    EXPECT_EQ(record.VoiceVolume(oldest - 1), 0);
+    EXPECT_EQ(record.VoiceVolume(record.played().back().voice), 0.5f);
+}
+
 TEST_F(AudioSourceTest, PlayOnAwakeFromDataAndDisablingStops) {
     WriteData("sounds/coin.clip.json", R"({ "type": "AudioClip", "file": "coin.wav" })");
     WriteData("scenes/Sound.scene.json", R"({ "objects": [ { "name": "Coin", "components": [
