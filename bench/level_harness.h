@@ -7,6 +7,7 @@
 #include "framework/core/module_registry.h"
 #include "framework/levels/prefab_level_loader.h"
 #include "game/menus.h"
+#include "ops/publisher_setup.h"
 #include "platform/core/log.h"
 #include "platform/core/static_reset.h"
 #include "platform/input/screen.h"
@@ -25,11 +26,15 @@ namespace lm = Tovrin::Karrow::Common::LevelManagement;
 // about 1,600 frames).
 constexpr int kRunFrames = 1200;
 
-// The game scene with its first level loaded, as the app boots it.
+// The game scene with its first level loaded, as the app boots it. With the publisher (its SDK, the
+// bridge that loads the next level after the ending screen, the ad service) the bot plays level
+// after level as `clockrun --headless --autoplay` does; without it, a level ends at its ending screen.
 struct Game {
     std::unique_ptr<engine::Engine> engine;
 
-    explicit Game(bool autoplay) {
+    enum class Publisher { Without, With };
+
+    explicit Game(bool autoplay, Publisher publisher = Publisher::Without) {
         engine::StaticReset::ResetAll();
         engine::Log::SetConsole(false);
         engine::Settings::Install(std::make_unique<engine::MemorySettingsStore>());
@@ -37,8 +42,10 @@ struct Game {
         engine::Screen::Set(1080, 1920, 400);
         engine = std::make_unique<engine::Engine>();
         Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
+        if (publisher == Publisher::With) Tovrin::Ops::InstallPublisher(*engine, {});
         if (autoplay) tools::autoplay::Autoplayer::Install(*engine);
         engine->scenes().LoadSceneImmediate("scenes/Game.scene.json");
+        if (publisher == Publisher::With) Tovrin::Ops::InstallAdService();
     }
     ~Game() {
         engine.reset();

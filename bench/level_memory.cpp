@@ -23,7 +23,7 @@ double HeapInUse() {
 void BM_BotRunMemory(benchmark::State& state) {
     const int levels = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        bench::Game game(true);
+        bench::Game game(true, bench::Game::Publisher::With);
         tools::autoplay::LevelProgress progress(levels);
         std::vector<double> heap;  // after each completed level
         // A level that never ends must not hang the benchmark: a generous frame cap per level.
