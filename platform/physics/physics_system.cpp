@@ -275,8 +275,8 @@ bool PhysicsSystem::TouchingAt(const Body& a, const btTransform& poseA, const Bo
 bool PhysicsSystem::Touching(const Body& a, const Body& b) {
     if (a.settled && b.settled && !a.moved && !b.moved) return FindContact(KeyOf(a.id, b.id)) != nullptr;
     if (TouchingAt(a, a.pose, b, b.pose)) return true;
-    // Swept in b's frame: only the relative motion matters, so a hand and the pins it turns
-    // among may travel together with the gun.
+    // Swept in b's frame: only the relative motion matters, so a rotating collider and those it
+    // turns among may all be carried along by a moving parent.
     const PoseSweep sweep(b.previous.inverse() * a.previous, b.pose.inverse() * a.pose);
     const btScalar degrees = sweep.angle() * SIMD_DEGS_PER_RAD;
     if (degrees <= kSweepMinDegrees || degrees > kSweepMaxDegrees) return false;
@@ -331,8 +331,8 @@ void PhysicsSystem::Step() {
             if (contacts_[i].a && contacts_[i].b) exits.push_back(contacts_[i]);
             ++i;
         } else if (i == contacts_.size() || found[j].key < contacts_[i].key) {
-            // Objects waiting for their end-of-frame destruction (a level being replaced) start
-            // no new contacts: the old level's runner must not cross the new level's finish line.
+            // Objects waiting for their end-of-frame destruction (content being replaced) start
+            // no new contacts: an object of the old content must not touch a trigger of the new.
             if (Doomed(found[j]))
                 found[j].key = kDroppedContact;
             else

@@ -11,14 +11,15 @@
 // enabled components (none when that object is inactive or being destroyed). A callback may disable
 // or destroy anything; what it ends is not sent afterwards.
 //
-// Fast turns are swept, so a thin clock hand never skips a pin. A pair whose relative rotation since
-// the last step is over kSweepMinDegrees (and at most kSweepMaxDegrees; more is taken as a jump) is
-// tested at evenly spaced poses along the screw motion between the two steps (see pose_sweep.h),
-// enough for the relative travel between two tests to stay under half the sum of both shapes'
-// thinnest extents, at most kMaxSweepTests. A hand 0.05 wide turning 720 degrees per second (14.4
-// degrees per 50 Hz step) enters each pin it passes exactly once per turn. Straight moves are not
-// swept (they are tested at the end pose, so a teleport touches nothing on the way): a fast straight
-// mover must be longer along its path than its travel per step (a bullet at 40 m/s: 0.8 m).
+// Fast turns are swept, so a thin collider rotating quickly never skips a small one it passes over.
+// A pair whose relative rotation since the last step is over kSweepMinDegrees (and at most
+// kSweepMaxDegrees; more is taken as a jump) is tested at evenly spaced poses along the screw
+// motion between the two steps (see pose_sweep.h), enough for the relative travel between two tests
+// to stay under half the sum of both shapes' thinnest extents, at most kMaxSweepTests. A box 0.05
+// wide turning 720 degrees per second (14.4 degrees per 50 Hz step) enters each small trigger it
+// passes over exactly once per turn. Straight moves are not swept (they are tested at the end pose,
+// so a teleport touches nothing on the way): a fast straight mover must be longer along its path
+// than its travel per step (at 40 m/s: 0.8 m).
 #include <cstdint>
 #include <memory>
 #include <vector>

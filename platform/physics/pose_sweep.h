@@ -1,7 +1,7 @@
 #pragma once
 // The screw motion between two poses: a turn about one fixed axis line plus a slide along it.
-// Poses in between follow it, so a shape that turns about a pivot (a clock hand about the clock
-// centre) stays on its arc instead of cutting across the chord.
+// Poses in between follow it, so a shape that turns about a pivot off its centre (an arm about its
+// hinge) stays on its arc instead of cutting across the chord.
 #include <LinearMath/btTransform.h>
 
 namespace engine {
