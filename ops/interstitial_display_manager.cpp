@@ -138,10 +138,8 @@ std::vector<int> InterstitialDisplayManager::ReadRetryTimers() const {
         }
         parsed.push_back(*seconds);
     }
-    if (!parsed.empty()) return parsed;
     // An empty or unreadable list would leave a failed load without a retry delay.
-    for (const std::string& entry : defaultTimerList) parsed.push_back(*ParseInt(entry));
-    return parsed;
+    return parsed.empty() ? defaultTimerList : parsed;
 }
 
 void InterstitialDisplayManager::StartTimeSpentCountdown() {

@@ -117,8 +117,10 @@ private:
     std::string _interstitialAdUnit = kDefaultInterstitialAdUnit;
     bool _isInterstitialReady = false;
     int interstitialRequestTimerIndex = 0;
-    std::vector<int> timers{2, 4, 8, 16};  // until the remote list is read
-    std::vector<std::string> defaultTimerList{"2", "4", "8", "16"};
+    // Retry delays in seconds after a failed load; the defaults stand until the remote list is read
+    // and whenever it is empty or unreadable.
+    std::vector<int> defaultTimerList{2, 4, 8, 16};
+    std::vector<int> timers = defaultTimerList;
     int _interstitialDisplayInterval = 30;
     float _lastTimeAdDisplayed = 0;
     int _addedValue = 0;
