@@ -7,10 +7,12 @@
 
 namespace Tovrin::Karrow::Common::LevelManagement::Events {
 
-class LevelLoadStartedEvent {
+// What both announcements of a level load carry: the level index before and after it, whether it
+// reloads the same level, and the virtual index (the count of levels played) before and after.
+class LevelLoadEvent {
 public:
-    LevelLoadStartedEvent(int currentLevelIndexBeforeLoad, int currentLevelIndexAfterLoad, bool isReload,
-                          int virtualLevelIndexBeforeLoad, int virtualLevelIndexAfterLoad)
+    LevelLoadEvent(int currentLevelIndexBeforeLoad, int currentLevelIndexAfterLoad, bool isReload,
+                   int virtualLevelIndexBeforeLoad, int virtualLevelIndexAfterLoad)
         : currentLevelIndexBeforeLoad_(currentLevelIndexBeforeLoad),
           currentLevelIndexAfterLoad_(currentLevelIndexAfterLoad),
           isReload_(isReload),
@@ -23,8 +25,9 @@ public:
     int VirtualLevelIndexBeforeLoad() const { return virtualLevelIndexBeforeLoad_; }
     int VirtualLevelIndexAfterLoad() const { return virtualLevelIndexAfterLoad_; }
 
-    static void Describe(const LevelLoadStartedEvent& e, ObjectSummary& s) {
-        s.Add("CurrentLevelIndexBeforeLoad", e.CurrentLevelIndexBeforeLoad())
+protected:
+    static ObjectSummary& DescribeLoad(const LevelLoadEvent& e, ObjectSummary& s) {
+        return s.Add("CurrentLevelIndexBeforeLoad", e.CurrentLevelIndexBeforeLoad())
             .Add("CurrentLevelIndexAfterLoad", e.CurrentLevelIndexAfterLoad())
             .Add("IsReload", e.IsReload())
             .Add("VirtualLevelIndexBeforeLoad", e.VirtualLevelIndexBeforeLoad())
@@ -39,41 +42,30 @@ private:
     int virtualLevelIndexAfterLoad_;
 };
 
-class LevelLoadCompletedEvent {
+class LevelLoadStartedEvent : public LevelLoadEvent {
+public:
+    using LevelLoadEvent::LevelLoadEvent;
+
+    static void Describe(const LevelLoadStartedEvent& e, ObjectSummary& s) { DescribeLoad(e, s); }
+};
+
+class LevelLoadCompletedEvent : public LevelLoadEvent {
 public:
     LevelLoadCompletedEvent(int currentLevelIndexBeforeLoad, int currentLevelIndexAfterLoad, bool isReload,
                             int virtualLevelIndexBeforeLoad, int virtualLevelIndexAfterLoad,
                             std::string currentLevelNameAfterLoad)
-        : currentLevelIndexBeforeLoad_(currentLevelIndexBeforeLoad),
-          currentLevelIndexAfterLoad_(currentLevelIndexAfterLoad),
-          isReload_(isReload),
-          virtualLevelIndexBeforeLoad_(virtualLevelIndexBeforeLoad),
-          virtualLevelIndexAfterLoad_(virtualLevelIndexAfterLoad),
+        : LevelLoadEvent(currentLevelIndexBeforeLoad, currentLevelIndexAfterLoad, isReload,
+                         virtualLevelIndexBeforeLoad, virtualLevelIndexAfterLoad),
           currentLevelNameAfterLoad_(std::move(currentLevelNameAfterLoad)) {}
 
-    int CurrentLevelIndexBeforeLoad() const { return currentLevelIndexBeforeLoad_; }
-    int CurrentLevelIndexAfterLoad() const { return currentLevelIndexAfterLoad_; }
-    bool IsReload() const { return isReload_; }
-    int VirtualLevelIndexBeforeLoad() const { return virtualLevelIndexBeforeLoad_; }
-    int VirtualLevelIndexAfterLoad() const { return virtualLevelIndexAfterLoad_; }
     // "Level_{0}" with CurrentLevelIndexAfterLoad.
     const std::string& CurrentLevelNameAfterLoad() const { return currentLevelNameAfterLoad_; }
 
     static void Describe(const LevelLoadCompletedEvent& e, ObjectSummary& s) {
-        s.Add("CurrentLevelIndexBeforeLoad", e.CurrentLevelIndexBeforeLoad())
-            .Add("CurrentLevelIndexAfterLoad", e.CurrentLevelIndexAfterLoad())
-            .Add("IsReload", e.IsReload())
-            .Add("VirtualLevelIndexBeforeLoad", e.VirtualLevelIndexBeforeLoad())
-            .Add("VirtualLevelIndexAfterLoad", e.VirtualLevelIndexAfterLoad())
-            .Add("CurrentLevelNameAfterLoad", e.CurrentLevelNameAfterLoad());
+        DescribeLoad(e, s).Add("CurrentLevelNameAfterLoad", e.CurrentLevelNameAfterLoad());
     }
 
 private:
-    int currentLevelIndexBeforeLoad_;
-    int currentLevelIndexAfterLoad_;
-    bool isReload_;
-    int virtualLevelIndexBeforeLoad_;
-    int virtualLevelIndexAfterLoad_;
     std::string currentLevelNameAfterLoad_;
 };
 
