@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/settings/settings_file.h"
@@ -68,7 +69,7 @@ SettingsDatabase::SettingsDatabase(std::string path, SqliteConnection connection
 }
 
 SettingsDatabase::~SettingsDatabase() {
-    if (checkpointer_) WriteUnsaved();
+    if (checkpointer_) StoreUnsaved();
     sqlite3_wal_hook(connection_.get(), nullptr, nullptr);
     // Then closing the writer, the last connection, makes SQLite fold the WAL into the file.
     checkpointer_.reset();
@@ -135,19 +136,19 @@ std::string SettingsDatabase::GetString(const std::string& key, const std::strin
 }
 
 void SettingsDatabase::SetInt(const std::string& key, int value) {
-    Put(key, {kInt, value});
+    Change(key, Value{kInt, value});
 }
 
 void SettingsDatabase::SetFloat(const std::string& key, float value) {
-    Put(key, {kFloat, value});
+    Change(key, Value{kFloat, value});
 }
 
 void SettingsDatabase::SetString(const std::string& key, const std::string& value) {
-    Put(key, {kString, value});
+    Change(key, Value{kString, value});
 }
 
 bool SettingsDatabase::HasKey(const std::string& key) {
-    if (unsaved_.count(key)) return true;
+    if (auto unsaved = unsaved_.find(key); unsaved != unsaved_.end()) return unsaved->second.has_value();
     sqlite3_stmt* statement = has_.get();
     StatementUse use(statement);
     BindKey(statement, key);
@@ -157,12 +158,16 @@ bool SettingsDatabase::HasKey(const std::string& key) {
 }
 
 void SettingsDatabase::DeleteKey(const std::string& key) {
-    unsaved_.erase(key);
-    BindKey(delete_.get(), key);
-    Run(delete_.get(), "delete", key);
+    Change(key, std::nullopt);
 }
 
 void SettingsDatabase::DeleteAll() {
+    if (transactionDepth_ > 0) {
+        // Undone with the rest if the transaction is: a deletion of each key stored so far.
+        for (const std::string& key : StoredKeys()) unsaved_.try_emplace(key, std::nullopt);
+        for (auto& [key, change] : unsaved_) change.reset();
+        return;
+    }
     unsaved_.clear();
     StatementUse use(deleteAll_.get());
     if (sqlite3_step(deleteAll_.get()) != SQLITE_DONE)
@@ -170,33 +175,32 @@ void SettingsDatabase::DeleteAll() {
                    ")");
 }
 
+std::vector<std::string> SettingsDatabase::StoredKeys() {
+    std::vector<std::string> keys;
+    sqlite3_exec(
+        connection_.get(), "SELECT key FROM settings",
+        [](void* out, int, char** values, char**) {
+            if (values[0]) static_cast<std::vector<std::string>*>(out)->emplace_back(values[0]);
+            return 0;
+        },
+        &keys, nullptr);
+    return keys;
+}
+
 void SettingsDatabase::Transaction(const std::function<void()>& writes) {
     if (transactionDepth_ > 0) return writes();
-    if (!Execute("BEGIN IMMEDIATE")) {
-        // Each write is then its own commit: better than dropping them.
-        Log::Error("Settings: cannot start a transaction in " + path_ + " (" +
-                   SqliteMessage(connection_.get()) + "); its writes are stored one by one");
-        return writes();
-    }
-    failuresInTransaction_ = 0;
+    // The writes collect with the unsaved ones and are committed together when `writes` returns.
+    const Changes before = unsaved_;
     ++transactionDepth_;
     try {
         writes();
     } catch (...) {
         --transactionDepth_;
-        Execute("ROLLBACK");
+        unsaved_ = before;
         throw;
     }
     --transactionDepth_;
-    if (failuresInTransaction_ > 0) {
-        Execute("ROLLBACK");
-        Log::Error("Settings: a transaction in " + path_ +
-                   " was undone: " + std::to_string(failuresInTransaction_) + " of its writes failed");
-    } else if (!Execute("COMMIT")) {
-        Log::Error("Settings: cannot commit a transaction in " + path_ + " (" +
-                   SqliteMessage(connection_.get()) + "); none of its writes are stored");
-        Execute("ROLLBACK");
-    }
+    StoreUnsaved();
 }
 
 bool SettingsDatabase::Execute(const char* sql) {
@@ -204,14 +208,14 @@ bool SettingsDatabase::Execute(const char* sql) {
 }
 
 void SettingsDatabase::Save() {
-    WriteUnsaved();
+    StoreUnsaved();
     checkpointer_->CheckpointNow();
 }
 
 template <typename T, typename Read>
 T SettingsDatabase::Get(const std::string& key, const char* type, const T& defaultValue, Read read) {
     if (auto unsaved = unsaved_.find(key); unsaved != unsaved_.end()) {
-        const T* value = std::get_if<T>(&unsaved->second.value);
+        const T* value = unsaved->second ? std::get_if<T>(&unsaved->second->value) : nullptr;
         return value ? *value : defaultValue;
     }
     sqlite3_stmt* statement = get_.get();
@@ -237,18 +241,47 @@ T SettingsDatabase::Get(const std::string& key, const char* type, const T& defau
     return defaultValue;
 }
 
-void SettingsDatabase::Put(const std::string& key, Value value) {
-    if (transactionDepth_ > 0) {
-        // A failure undoes the whole transaction, so nothing of it is kept aside.
-        Write(key, value);
-        return;
-    }
-    WriteUnsaved();
-    if (unsaved_.empty() && Write(key, value)) return;
-    unsaved_.insert_or_assign(key, std::move(value));
+void SettingsDatabase::Change(const std::string& key, std::optional<Value> change) {
+    unsaved_.insert_or_assign(key, std::move(change));
+    if (transactionDepth_ == 0) StoreUnsaved();
 }
 
-bool SettingsDatabase::Write(const std::string& key, const Value& value) {
+void SettingsDatabase::StoreUnsaved() {
+    if (unsaved_.empty()) return;
+    int result = Commit();
+    if ((result & 0xff) == SQLITE_FULL) {
+        // The journal only starts over once a checkpoint has caught up, and the background one is
+        // woken by commits that succeed: on a nearly full disk none would, so checkpoint now.
+        checkpointer_->CheckpointNow();
+        result = Commit();
+    }
+    if (result == SQLITE_OK) {
+        unsaved_.clear();
+        return;
+    }
+    std::string keys;
+    for (const auto& entry : unsaved_) keys += (keys.empty() ? "'" : ", '") + entry.first + "'";
+    Log::Error("Settings: cannot write " + keys + " in " + path_ + " (" + sqlite3_errstr(result) +
+               "); kept in memory and stored with the next write");
+}
+
+int SettingsDatabase::Commit() {
+    // One change is a transaction of its own; several are wrapped in one.
+    const bool wrapped = unsaved_.size() > 1;
+    if (wrapped && !Execute("BEGIN IMMEDIATE")) return sqlite3_extended_errcode(connection_.get());
+    int result = SQLITE_OK;
+    for (const auto& [key, change] : unsaved_) {
+        result = change ? Write(key, *change) : Delete(key);
+        if (result != SQLITE_OK) break;
+    }
+    if (wrapped) {
+        if (result == SQLITE_OK && !Execute("COMMIT")) result = sqlite3_extended_errcode(connection_.get());
+        if (result != SQLITE_OK) Execute("ROLLBACK");
+    }
+    return result;
+}
+
+int SettingsDatabase::Write(const std::string& key, const Value& value) {
     sqlite3_stmt* statement = put_.get();
     StatementUse use(statement);
     BindKey(statement, key);
@@ -261,33 +294,16 @@ bool SettingsDatabase::Write(const std::string& key, const Value& value) {
         const std::string& text = std::get<std::string>(value.value);
         sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    int result = sqlite3_step(statement);
-    if (result != SQLITE_DONE && (result & 0xff) == SQLITE_FULL && transactionDepth_ == 0) {
-        // The journal only starts over once a checkpoint has caught up, and the background one is
-        // woken by commits that succeed: on a nearly full disk none would, so checkpoint now.
-        sqlite3_reset(statement);
-        checkpointer_->CheckpointNow();
-        result = sqlite3_step(statement);
-    }
-    if (result == SQLITE_DONE) return true;
-    if (transactionDepth_ > 0) ++failuresInTransaction_;
-    ReportFailure("write", key);
-    return false;
+    const int result = sqlite3_step(statement);
+    return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-void SettingsDatabase::WriteUnsaved() {
-    while (!unsaved_.empty()) {
-        auto oldest = unsaved_.begin();
-        if (!Write(oldest->first, oldest->second)) return;
-        unsaved_.erase(oldest);
-    }
-}
-
-void SettingsDatabase::Run(sqlite3_stmt* statement, const char* action, const std::string& key) {
+int SettingsDatabase::Delete(const std::string& key) {
+    sqlite3_stmt* statement = delete_.get();
     StatementUse use(statement);
-    if (sqlite3_step(statement) == SQLITE_DONE) return;
-    if (transactionDepth_ > 0) ++failuresInTransaction_;
-    ReportFailure(action, key);
+    BindKey(statement, key);
+    const int result = sqlite3_step(statement);
+    return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
 void SettingsDatabase::ReportFailure(const char* action, const std::string& key) {

@@ -1,13 +1,16 @@
 #pragma once
 // The settings table of an open database file, read and written through prepared statements kept
-// for the connection's life, one autocommit transaction per write. A write that finds the disk full
-// checkpoints and tries once more; one that still fails is kept in memory (reads see it) and stored
-// before the next write. Internal to the settings store.
+// for the connection's life. Changes wait in memory only while a transaction is open, or when they
+// could not be stored: each write commits them all at once. A commit that finds the disk full
+// checkpoints and tries once more; changes that still fail stay in memory (reads see them) and are
+// stored together by the next write. Internal to the settings store.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 #include "platform/settings/settings_store.h"
 #include "platform/settings/sqlite_handles.h"
@@ -30,7 +33,8 @@ public:
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
-    // BEGIN IMMEDIATE ... COMMIT around the writes; rolled back when one of them fails.
+    // The writes (deletions included) are kept in memory until `writes` returns, then committed
+    // together; an exception drops them.
     void Transaction(const std::function<void()>& writes) override;
     void Save() override;
 
@@ -44,13 +48,17 @@ private:
         const char* type;
         std::variant<int, float, std::string> value;
     };
-    void Put(const std::string& key, Value value);
-    // One write, retried once after a checkpoint when the disk is full; false (logged) if it failed.
-    bool Write(const std::string& key, const Value& value);
-    // Stores the values whose writes failed, oldest key order, until one fails again.
-    void WriteUnsaved();
-    // Steps a statement that returns no rows, logging an error if it fails.
-    void Run(sqlite3_stmt* statement, const char* action, const std::string& key);
+    // A key's value, or its deletion where empty.
+    using Changes = std::map<std::string, std::optional<Value>>;
+    void Change(const std::string& key, std::optional<Value> change);
+    // Commits the unsaved changes, once more after a checkpoint when the disk is full; they are
+    // cleared once stored, else kept and logged.
+    void StoreUnsaved();
+    // The unsaved changes in one commit (rolled back on a failure); SQLITE_OK or the failure's code.
+    int Commit();
+    int Write(const std::string& key, const Value& value);
+    int Delete(const std::string& key);
+    std::vector<std::string> StoredKeys();
     bool Prepared() const;
     void ReportFailure(const char* action, const std::string& key);
     // Runs a statement without results outside the prepared set (BEGIN, COMMIT, ROLLBACK).
@@ -60,9 +68,8 @@ private:
     SqliteConnection connection_;
     SqliteStatement get_, put_, has_, delete_, deleteAll_;
     int transactionDepth_ = 0;
-    int failuresInTransaction_ = 0;
     std::unordered_set<std::string> warnedKeys_;     // keys whose unreadable value has been reported
-    std::map<std::string, Value> unsaved_;           // written outside a transaction, not yet stored
+    Changes unsaved_;                                // made in the open transaction, or not stored yet
     std::unique_ptr<WalCheckpointer> checkpointer_;  // declared last: stopped before the rest closes
 };
 

@@ -54,5 +54,53 @@ TEST_F(FullDiskTest, AWriteThatStillFailsIsKeptAndTheNextWriteStoresIt) {
     EXPECT_EQ(reopened->GetInt("coins"), 5);
 }
 
+// A purchase's stage and coins go in one transaction: on a full journal it is committed after a
+// checkpoint as a single write is, and where even that fails both values are kept and stored together.
+TEST_F(FullDiskTest, ATransactionThatFindsTheDiskFullCheckpointsAndStoresAllItsWrites) {
+    auto store = SqliteSettingsStore::Open(path);
+    store->Transaction([&] {
+        store->SetInt("stage", 0);
+        store->SetInt("coins", 0);
+    });
+    store->Save();
+    disk.SetQuota(disk.Used() + 64 * kPage);
+    for (int stage = 1; stage <= 600; ++stage) {
+        store->Transaction([&] {
+            store->SetInt("stage", stage);
+            store->SetInt("coins", -stage);
+        });
+    }
+    EXPECT_GT(disk.refusedWrites(), 0) << "the disk never filled up";
+    EXPECT_EQ(Log::CapturedCount(LogLevel::Error), 0u);
+    store.reset();
+
+    disk.SetQuota(int64_t{1} << 40);
+    auto reopened = SqliteSettingsStore::Open(path);
+    EXPECT_EQ(reopened->GetInt("stage"), 600);
+    EXPECT_EQ(reopened->GetInt("coins"), -600);
+}
+
+TEST_F(FullDiskTest, ATransactionThatStillFailsIsKeptAndTheNextWriteStoresIt) {
+    auto store = SqliteSettingsStore::Open(path);
+    store->SetInt("stage", 1);
+    store->SetInt("coins", 100);
+    disk.SetQuota(0);
+    store->Transaction([&] {
+        store->SetInt("stage", 2);
+        store->SetInt("coins", 0);
+    });
+    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, "Settings: "));
+    EXPECT_EQ(store->GetInt("stage"), 2);
+    EXPECT_EQ(store->GetInt("coins"), 0);
+
+    disk.SetQuota(int64_t{1} << 40);
+    store->SetInt("level", 3);
+    store.reset();
+    auto reopened = SqliteSettingsStore::Open(path);
+    EXPECT_EQ(reopened->GetInt("stage"), 2);
+    EXPECT_EQ(reopened->GetInt("coins"), 0);
+    EXPECT_EQ(reopened->GetInt("level"), 3);
+}
+
 }  // namespace
 }  // namespace engine::settings_test

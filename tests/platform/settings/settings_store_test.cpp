@@ -183,12 +183,27 @@ TEST_P(EveryStore, ATransactionKeepsAllItsWritesOrNone) {
     EXPECT_EQ(store->GetFloat("coins"), 100);
     EXPECT_FALSE(store->HasKey("fresh"));
     EXPECT_TRUE(store->HasKey("doomed"));
+    EXPECT_THROW(store->Transaction([&] {
+        store->DeleteAll();
+        EXPECT_FALSE(store->HasKey("stage")) << "reads inside see the deletion";
+        store->SetInt("fresh", 1);
+        throw std::runtime_error("listener failed");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(store->GetInt("stage"), 2);
+    EXPECT_FALSE(store->HasKey("fresh"));
 
     // The store is usable afterwards, in and out of transactions.
     store->Transaction([&] { store->SetInt("stage", 4); });
     store->SetInt("after", 1);
     EXPECT_EQ(store->GetInt("stage"), 4);
     EXPECT_EQ(store->GetInt("after"), 1);
+    store->Transaction([&] {
+        store->DeleteAll();
+        store->SetInt("kept", 1);
+    });
+    EXPECT_FALSE(store->HasKey("stage"));
+    EXPECT_EQ(store->GetInt("kept"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, EveryStore, ::testing::ValuesIn(kBackends),
