@@ -1,7 +1,9 @@
 // Whole frames of the game scene in a 540x960 window while the autoplayer runs the first level:
 // the engine's frame, building the render frame and the UI, drawing with Mesa's software rasteriser
-// and presenting. Reports frames per second and the presenter's share (render_ms: building and
-// submitting the frame) beside the rest of the frame (main_ms). The plain/0 run has the scene's
+// and presenting. Reports frames per second, the presenter's submission (render_ms: building and
+// submitting the frame), the swap (present_ms: mostly waiting for the rasteriser's threads to
+// finish the frame) and the rest of the frame on the main thread (main_ms: the engine's update and
+// the render frame's build); the CPU column is the main thread's. The plain/0 run has the scene's
 // look and motion taken away (the props beside the track, the figure's animator, particles, the
 // progress bar and the UI's motion), so the two runs side by side show what they cost. Needs a display:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" bench_presenter_game
@@ -85,20 +87,22 @@ void BM_GameFrame(benchmark::State& state) {
     e.RunFrames(120);  // the start screen, the start tap, shader compiles and texture uploads
     if (state.range(0) == 0) StripLookAndMotion(e);
 
-    double renderMs = 0, frameMs = 0;
+    double renderMs = 0, presentMs = 0, frameMs = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         e.Frame();
         frameMs +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         renderMs += system.presenter().LastStats().renderMs;
+        presentMs += system.presenter().LastStats().presentMs;
     }
     const double n = static_cast<double>(state.iterations());
     const engine::FrameStats stats = system.presenter().LastStats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["drawn_objects"] = stats.objectCount;
     state.counters["render_ms"] = renderMs / n;
-    state.counters["main_ms"] = (frameMs - renderMs) / n;
+    state.counters["present_ms"] = presentMs / n;
+    state.counters["main_ms"] = (frameMs - renderMs - presentMs) / n;
     state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GameFrame)

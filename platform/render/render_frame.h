@@ -178,6 +178,9 @@ struct FrameStats {
     double frameMs = 0;
     // CPU time spent building and submitting this frame.
     double renderMs = 0;
+    // Time the frame's swap took: the driver finishing its drawing (with a software
+    // rasteriser most of a frame) and, with vsync, the wait for the display.
+    double presentMs = 0;
     int drawCalls = 0;
     // Meshes, labels, particles and UI items in the frame.
     int objectCount = 0;

@@ -240,7 +240,9 @@ void Presenter::Draw(const RenderFrame& frame) {
 
 void Presenter::Present() {
     if (!IsOpen()) return;
+    const Clock::time_point start = Clock::now();
     impl_->window.Swap();
+    impl_->stats.presentMs = MillisecondsBetween(start, Clock::now());
     impl_->drawnNotPresented = false;
 }
 
