@@ -5,9 +5,8 @@
 // supply the content steps (Prepare, Unload, Load, Cleanup) for their kind of level.
 //
 // TLoader is the concrete loader itself, TDatabase its LevelDatabase<TDatabase, TLevelInDatabase>,
-// TLevelRuntime whatever stands for a loaded level (an object handle, a scene handle).
-#include <algorithm>
-#include <climits>
+// TLevelRuntime whatever stands for a loaded level (an object handle, a scene handle). What does not
+// depend on them, the choice of the next index and the state kept for it, is LevelChoice's.
 #include <optional>
 #include <string>
 
@@ -18,14 +17,12 @@
 #include "framework/core/singleton_module.h"
 #include "framework/core/text_utils.h"
 #include "framework/core/type_name.h"
-#include "framework/core/value_text.h"
+#include "framework/levels/level_choice.h"
 #include "framework/levels/level_database.h"
 #include "framework/levels/level_loader_interface.h"
 #include "framework/levels/level_service_locator.h"
 #include "framework/levels/progression_manager.h"
-#include "framework/levels/random_state_text.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
 #include "platform/text/format.h"
 
 namespace Tovrin::Karrow::Common::LevelManagement {
@@ -34,12 +31,6 @@ template <typename TLoader, typename TDatabase, typename TLevelInDatabase, typen
 class LevelLoader : public SingletonModule<TLoader>, public ILevelLoader {
     CLOCKRUN_OBJECT_INLINE(LevelLoader, SingletonModule<TLoader>)
 public:
-    // Bounded searches for a next level give up after this many attempts.
-    static constexpr int kMaxSearchAttempts = 499;
-    static constexpr const char* kRandomStateKey = "level_loader_random_state";
-    // The virtual index stops counting here, so the level number shown (index + 1) stays positive.
-    static constexpr int kMaxVirtualLevelIndex = INT_MAX - 1;
-
     static const std::string& FormattedLoaderTypeName() { return Statics().formattedLoaderTypeName; }
     // Every message of the generic algorithm starts with it: "PrefabLevelLoader (base)".
     static const std::string& FormattedBaseLogPrefix() { return Statics().formattedBaseLogPrefix; }
@@ -89,7 +80,7 @@ protected:
     void Init() override {
         Module::Init();
         LevelServiceLocator::Instance().RegisterActiveLoader(*this);
-        InitializeVirtualLevelIndex();
+        virtualCurrentLevelIndex_ = choice_.InitializeVirtualLevelIndex(persistence_);
     }
 
 private:
@@ -108,33 +99,9 @@ private:
     static PlayerPrefsEntryBool& DidCompleteAtLeastOnce() {
         return PlayerPrefsGateway::LevelManagement::DidCompleteAtLeastOnce;
     }
-    static PlayerPrefsEntryInt& LastSuccessfulVirtualLevelIndex() {
-        return PlayerPrefsGateway::LevelManagement::LastSuccessfulVirtualLevelIndex;
-    }
     static const std::string& Prefix() { return FormattedBaseLogPrefix(); }
-    // The database, refusing to choose among no levels (every index would be out of range).
-    TDatabase& DatabaseWithLevels() {
-        TDatabase& database = GetLevelDatabase();
-        if (database.LevelCount() == 0)
-            throw KarrowCommonException(Prefix() + ": The level database has no levels to load.");
-        return database;
-    }
-
-    // A stored index below -1 (no level) becomes -1 and one above `highest` is brought down to it,
-    // each with a warning: the store may hold anything a hand or another version put there.
-    static int StoredIndexInRange(const char* what, int stored, int highest);
-    // The stored last successful index brought into -1 .. LevelCount - 1 like a load request.
-    int StoredLastSuccessfulLevelIndex();
 
     void LoadRoutine(int levelIndexToLoad, bool isReload, bool overwriteVirtualIndex);
-    int GetLinearNextLevelIndex(int levelIndex);
-    int GetRandomLevelIndexExceptCurrent();
-    void InitializeVirtualLevelIndex();
-    // The all-zero state is the generator's fixed point: restored, it would draw one index forever.
-    void SaveRandomState(const engine::RandomState& state) {
-        if (state != engine::RandomState{}) randomState_.SetValue(RandomStateToJson(state));
-    }
-    bool TryLoadRandomState();
 
     LevelLoadMethodAfterCompletion loadMethod_ = LevelLoadMethodAfterCompletion::Randomized;
     VirtualLevelIndexPersistence persistence_ = VirtualLevelIndexPersistence::Persistent;
@@ -142,108 +109,10 @@ private:
     int virtualCurrentLevelIndex_ = -1;
     int currentLevelIndex_ = -1;
     bool hasFirstLevelOfTheSessionLoaded_ = false;
-    PlayerPrefsEntryString randomState_{kRandomStateKey};
+    LevelChoice choice_{FormattedBaseLogPrefix()};
 };
 
 // ---- implementation ------------------------------------------------------------------------
-
-template <typename TLoader, typename TDatabase, typename TLevelInDatabase, typename TLevelRuntime>
-void LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::InitializeVirtualLevelIndex() {
-    int virtualIndex = -1;
-    if (persistence_ != VirtualLevelIndexPersistence::Persistent) {
-        engine::Log::Info(engine::Format("{0}: Skipping virtual level index recovery because {1} is {2}.",
-                                         Prefix(), "VirtualLevelIndexPersistence", ValueText(persistence_)));
-    } else if (LastSuccessfulVirtualLevelIndex().HasValue()) {
-        virtualIndex = StoredIndexInRange("last successful virtual level index",
-                                          LastSuccessfulVirtualLevelIndex().Value(), kMaxVirtualLevelIndex);
-        engine::Log::Info(engine::Format(
-            "{0}: Recovering virtual level index because {1} is {2} and found {3} of {4}.", Prefix(),
-            "VirtualLevelIndexPersistence", "Persistent", "LastSuccessfulVirtualLevelIndex", virtualIndex));
-    } else {
-        engine::Log::Info(engine::Format(
-            "{0}: Skipping virtual level index recovery because {1} is {2}, but {3} does not have a value.",
-            Prefix(), "VirtualLevelIndexPersistence", "Persistent", "LastSuccessfulVirtualLevelIndex"));
-    }
-    virtualCurrentLevelIndex_ = virtualIndex;
-}
-
-template <typename TLoader, typename TDatabase, typename TLevelInDatabase, typename TLevelRuntime>
-int LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::StoredIndexInRange(const char* what,
-                                                                                         int stored,
-                                                                                         int highest) {
-    if (stored < -1) {
-        engine::Log::Warning(
-            engine::Format("{0}: Stored {1} negative. Given: {2}. Assuming -1.", Prefix(), what, stored));
-        return -1;
-    }
-    if (stored > highest) {
-        engine::Log::Warning(engine::Format("{0}: Stored {1} too high. Given: {2}. Assuming {3}.", Prefix(),
-                                            what, stored, highest));
-        return highest;
-    }
-    return stored;
-}
-
-template <typename TLoader, typename TDatabase, typename TLevelInDatabase, typename TLevelRuntime>
-int LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::StoredLastSuccessfulLevelIndex() {
-    const int stored = LastSuccessfulLevelIndex().Value();
-    const int levelCount = DatabaseWithLevels().LevelCount();
-    if (stored > levelCount - 1) {
-        engine::Log::Warning(engine::Format(
-            "{0}: Stored last successful level index too high. Given: {1} LevelCount: {2}. Applying modulo "
-            "operator.",
-            Prefix(), stored, levelCount));
-        return stored % levelCount;
-    }
-    return StoredIndexInRange("last successful level index", stored, levelCount - 1);
-}
-
-template <typename TLoader, typename TDatabase, typename TLevelInDatabase, typename TLevelRuntime>
-int LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::GetLinearNextLevelIndex(
-    int levelIndex) {
-    TDatabase& database = DatabaseWithLevels();
-    for (int attempt = 0; attempt < kMaxSearchAttempts; ++attempt) {
-        levelIndex = (levelIndex + 1) % database.LevelCount();
-        if (!DidCompleteAtLeastOnce().Value()) return levelIndex;
-        if (database.GetLevelWithIndex(levelIndex).GetLevelType() != LevelType::Tutorial) return levelIndex;
-    }
-    throw PossibleInfiniteLoopException();
-}
-
-template <typename TLoader, typename TDatabase, typename TLevelInDatabase, typename TLevelRuntime>
-int LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::GetRandomLevelIndexExceptCurrent() {
-    TDatabase& database = DatabaseWithLevels();
-    for (int attempt = 0; attempt < kMaxSearchAttempts; ++attempt) {
-        // The state from before the draw: restoring it at the next session draws this level again.
-        const engine::RandomState state = engine::Random::State();
-        const int levelIndex = engine::Random::Range(0, database.LevelCount());
-        if (levelIndex != currentLevelIndex_ &&
-            database.GetLevelWithIndex(levelIndex).GetLevelType() != LevelType::Tutorial) {
-            SaveRandomState(state);
-            return levelIndex;
-        }
-    }
-    throw PossibleInfiniteLoopException();
-}
-
-template <typename TLoader, typename TDatabase, typename TLevelInDatabase, typename TLevelRuntime>
-bool LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::TryLoadRandomState() {
-    if (!randomState_.HasValue()) return false;
-    const std::optional<engine::RandomState> state = RandomStateFromJson(randomState_.Value());
-    if (!state) {
-        engine::Log::Warning(Prefix() +
-                             ": The saved random state is not readable; drawing from the current one.");
-        return false;
-    }
-    if (*state == engine::RandomState{}) {
-        engine::Log::Warning(Prefix() +
-                             ": The saved random state is all zeros, which never changes; drawing from the "
-                             "current one.");
-        return false;
-    }
-    engine::Random::SetState(*state);
-    return true;
-}
 
 template <typename TLoader, typename TDatabase, typename TLevelInDatabase, typename TLevelRuntime>
 void LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::LoadFirstLevel() {
@@ -254,20 +123,23 @@ void LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::LoadFirst
     hasFirstLevelOfTheSessionLoaded_ = true;
     int levelIndex = 0;
     if (IsInRandomLevelMode()) {
-        TryLoadRandomState();
-        levelIndex = GetRandomLevelIndexExceptCurrent();
+        choice_.TryLoadRandomState();
+        levelIndex = choice_.GetRandomLevelIndexExceptCurrent(currentLevelIndex_, GetLevelDatabase());
     } else if (LastSuccessfulLevelIndex().HasValue()) {
-        levelIndex = GetLinearNextLevelIndex(StoredLastSuccessfulLevelIndex());
+        levelIndex = choice_.GetLinearNextLevelIndex(
+            choice_.StoredLastSuccessfulLevelIndex(GetLevelDatabase()), GetLevelDatabase());
     }
     LoadLevelWithIndex(levelIndex, false, false);
 }
 
 template <typename TLoader, typename TDatabase, typename TLevelInDatabase, typename TLevelRuntime>
 void LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::LoadNextLevel() {
-    if (IsInRandomLevelMode() && GetLevelDatabase().LevelCount() > 1)
-        LoadLevelWithIndex(GetRandomLevelIndexExceptCurrent(), false, false);
+    TDatabase& database = GetLevelDatabase();
+    if (IsInRandomLevelMode() && database.LevelCount() > 1)
+        LoadLevelWithIndex(choice_.GetRandomLevelIndexExceptCurrent(currentLevelIndex_, database), false,
+                           false);
     else
-        LoadLevelWithIndex(GetLinearNextLevelIndex(currentLevelIndex_), false, false);
+        LoadLevelWithIndex(choice_.GetLinearNextLevelIndex(currentLevelIndex_, database), false, false);
 }
 
 template <typename TLoader, typename TDatabase, typename TLevelInDatabase, typename TLevelRuntime>
@@ -312,17 +184,7 @@ void LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::LoadLevel
         engine::Log::Error(Prefix() + ": Already loading a level! Ignoring load request.");
         return;
     }
-    const int levelCount = DatabaseWithLevels().LevelCount();
-    if (levelIndex < 0) {
-        engine::Log::Warning(
-            engine::Format("{0}: Level index negative. Given: {1}. Assuming 0.", Prefix(), levelIndex));
-        levelIndex = 0;
-    } else if (levelIndex > levelCount - 1) {
-        engine::Log::Warning(
-            engine::Format("{0}: Level index too high. Given: {1} LevelCount: {2}. Applying modulo operator.",
-                           Prefix(), levelIndex, levelCount));
-        levelIndex %= levelCount;
-    }
+    levelIndex = choice_.LevelIndexInRange(levelIndex, GetLevelDatabase());
     LoadRoutine(levelIndex, isReload.value_or(levelIndex == currentLevelIndex_), overwriteVirtualIndex);
 }
 
@@ -340,7 +202,7 @@ void LevelLoader<TLoader, TDatabase, TLevelInDatabase, TLevelRuntime>::LoadRouti
     const int previousLevelIndex = currentLevelIndex_;
     TLevelInDatabase& levelInDatabaseToLoad = GetLevelDatabase().GetLevelWithIndex(levelIndexToLoad);
     const int previousVirtualIndex = virtualCurrentLevelIndex_;
-    const bool countOn = !isReload && previousVirtualIndex < kMaxVirtualLevelIndex;
+    const bool countOn = !isReload && previousVirtualIndex < LevelChoice::kMaxVirtualLevelIndex;
     const int virtualIndex =
         overwriteVirtualIndex ? levelIndexToLoad : previousVirtualIndex + (countOn ? 1 : 0);
 
