@@ -66,6 +66,8 @@ Scene SceneManager::LoadSceneImmediate(const std::string& requested, LoadSceneMo
 }
 
 Scene SceneManager::LoadNow(const std::string& requested, LoadSceneMode mode, int reservedHandle) {
+    // An empty path would resolve to the data folder itself.
+    if (requested.empty()) throw DataError("", "", "no scene was named (the scene path is empty)");
     const std::string path = ResolvePath(requested);
     Json j = ReadDataFile(path);
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())

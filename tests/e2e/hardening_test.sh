@@ -58,6 +58,17 @@ echo '{ "objects": [ { "components": [ { "type": "NoSuchThing" } ] } ] }' > "$tm
 check game-scene-fails-after-splash 1 "cannot load scene: scenes/Game.scene.json at objects\[0\]\.components\[0\]\.type" \
     -- "${run[@]}"
 
+# The splash's own choice of scene: one that is not there, and none at all.
+splash_target() {
+    fresh
+    perl -0pi -e 's/"SceneWithBuildIndexOne"/"CustomScene"/; s/"SceneToLoad": ""/"SceneToLoad": "$ENV{TARGET}"/' \
+        "$tmp/data/resources/modules/SplashScreenConfigModule.json"
+}
+TARGET=scenes/Gone.scene.json splash_target
+check splash-target-missing 1 "cannot load scene: scenes/Gone.scene.json: cannot open the file" -- "${run[@]}"
+TARGET= splash_target
+check splash-target-empty 1 "cannot load scene: .*no scene was named" -- "${run[@]}"
+
 fresh
 perl -0pi -e 's/"Levels": \[.*?\]\s*\}/"Levels": [] }/s' "$tmp/data/resources/modules/PrefabLevelDatabase.json"
 check empty-level-database 1 "the level database has no levels" -- "${run[@]}"
