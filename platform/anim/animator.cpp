@@ -6,7 +6,6 @@
 #include "platform/core/fault_guard.h"
 #include "platform/core/log.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {

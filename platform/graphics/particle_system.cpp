@@ -4,7 +4,7 @@
 
 #include "platform/graphics/particle_simulation.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/engine.h"
+#include "platform/scene/game_object.h"
 
 namespace engine {
 

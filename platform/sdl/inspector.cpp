@@ -4,7 +4,6 @@
 #include <imgui_stdlib.h>
 
 #include "platform/graphics/mesh_renderer.h"
-#include "platform/runtime/engine.h"
 #include "platform/runtime/scene_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/sdl/field_editor.h"

@@ -15,7 +15,6 @@
 
 #include "platform/core/static_reset.h"
 #include "platform/reflect/reflect.h"
-#include "platform/runtime/engine.h"
 #include "platform/runtime/scene_manager.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/game_object.h"

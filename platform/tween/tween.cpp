@@ -5,7 +5,6 @@
 
 #include "platform/core/fault_guard.h"
 #include "platform/core/log.h"
-#include "platform/runtime/engine.h"
 
 namespace engine {
 
