@@ -68,11 +68,23 @@ Json ReadDataFile(const std::string& relative) {
     std::error_code code;
     if (std::filesystem::is_directory(path, code))
         throw DataError(relative, "", "is a folder, not a data file (in " + DataRoot::Get() + ")");
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw DataError(relative, "", "cannot open the file (looked in " + DataRoot::Get() + ")");
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseJson(text.str(), relative);
+    // Read in one piece at its size; a file without one (a pipe) is read through the stream.
+    const std::streamoff size = in.tellg();
+    std::string text;
+    if (size >= 0) {
+        text.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<size_t>(in.gcount()));
+    } else {
+        in.clear();
+        std::stringstream whole;
+        whole << in.rdbuf();
+        text = whole.str();
+    }
+    return ParseJson(text, relative);
 }
 
 std::string StemOf(const std::string& path) {

@@ -22,8 +22,21 @@ void SetBuildingTree(GameObject& root, bool building) {
 }
 }  // namespace
 
+namespace {
+// The outermost live builder's prefab files (loading runs on one thread).
+std::map<std::string, Json>* g_prefabFiles = nullptr;
+}  // namespace
+
 ObjectBuilder::ObjectBuilder(std::string file) {
     file_ = std::move(file);
+    if (!g_prefabFiles) {
+        ownPrefabFiles_ = std::make_unique<std::map<std::string, Json>>();
+        g_prefabFiles = ownPrefabFiles_.get();
+    }
+}
+
+ObjectBuilder::~ObjectBuilder() {
+    if (ownPrefabFiles_) g_prefabFiles = nullptr;
 }
 
 GameObject& ObjectBuilder::Build(const Json& spec, SceneContents& scene, Transform* parent) {
@@ -66,13 +79,14 @@ GameObject& ObjectBuilder::BuildInstance(const Json& spec, SceneContents& scene,
         PathScope scope(*this, "prefab");
         FieldTraits<std::string>::Read(prefabPath, spec["prefab"], *this);
     }
-    Json prefab;
+    const Json* file = nullptr;
     try {
-        prefab = ReadDataFile(prefabPath);
+        file = &PrefabFile(prefabPath);
     } catch (const DataError& e) {
         PathScope scope(*this, "prefab");
         Fail("cannot use prefab \"" + prefabPath + "\": " + e.what());
     }
+    const Json& prefab = *file;
     if (!prefab.is_object() || !prefab.contains("root")) {
         PathScope scope(*this, "prefab");
         Fail("prefab \"" + prefabPath + "\" has no \"root\" object");
@@ -115,6 +129,11 @@ GameObject& ObjectBuilder::BuildInstance(const Json& spec, SceneContents& scene,
         }
     }
     return root;
+}
+
+const Json& ObjectBuilder::PrefabFile(const std::string& path) {
+    if (auto found = g_prefabFiles->find(path); found != g_prefabFiles->end()) return found->second;
+    return g_prefabFiles->emplace(path, ReadDataFile(path)).first->second;
 }
 
 void ObjectBuilder::ApplyObjectProperties(GameObject& object, const Json& spec) {

@@ -23,6 +23,9 @@ namespace engine {
 class ObjectBuilder : public LoadContext {
 public:
     explicit ObjectBuilder(std::string file);
+    ~ObjectBuilder() override;
+    ObjectBuilder(const ObjectBuilder&) = delete;
+    ObjectBuilder& operator=(const ObjectBuilder&) = delete;
 
     // Builds one object spec under `parent` (or as a root of `scene`). Objects are left in the
     // building state: no callbacks have run. Throws DataError.
@@ -60,6 +63,13 @@ private:
     // object tree as a whole (far past any designed scene, well short of exhausting the stack).
     static constexpr int kMaxPrefabDepth = 32;
     static constexpr int kMaxObjectDepth = 512;
+
+    // The prefab files met while the outermost builder lives (the nested ones, and those of the
+    // assets its references load, share it), each read and parsed once however many instances use
+    // it: the levels place the same tree or obstacle hundreds of times. Dropped with that builder,
+    // so a later load reads the files again.
+    const Json& PrefabFile(const std::string& path);
+    std::unique_ptr<std::map<std::string, Json>> ownPrefabFiles_;
 
     std::map<std::string, Object*> ids_;
     std::vector<PendingRef> pending_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "platform/data/assets.h"
 #include "platform/reflect/load_context.h"
 #include "tests/platform/scene/probes.h"
@@ -37,7 +40,8 @@ TEST_F(DataLoadTest, BadDataNamesTheFileThePathAndWhatWasExpected) {
          "scenes/t.scene.json at objects[0].components[0].type: unknown component type \"NoSuchType\""},
         {R"([ { "components": [ { "type": "Recorder", "label": 3 } ] } ])",
          "at objects[0].components[0].label: expected a string"},
-        {R"([ { "components": [ { "type": "Recorder", "speed": 3 } ] } ])", "unknown field \"speed\" of Recorder"},
+        {R"([ { "components": [ { "type": "Recorder", "speed": 3 } ] } ])",
+         "unknown field \"speed\" of Recorder"},
         {R"([ { "components": [ { "type": "Recorder", "other": "ghost" } ] } ])",
          "at objects[0].components[0].other: no object with id \"ghost\""},
         {R"([ { "position": [1, 2] } ])", "at objects[0].position: expected [x, y, z]"},
@@ -90,8 +94,31 @@ TEST_F(DataLoadTest, PrefabInstancesTakeOverridesAndNestedPrefabsKeepTheirOwnRef
     EXPECT_EQ(all[0]->gameObject().transform().parent()->position(), Vector3(0, 0, 5));
 }
 
+TEST_F(DataLoadTest, APrefabPlacedManyTimesBuildsIndependentCopiesAndALaterLoadReadsItAfresh) {
+    WriteData("prefabs/tree.prefab.json", R"({ "root": { "name": "Tree",
+        "components": [ { "type": "Recorder", "label": "oak" } ] } })");
+    WriteData("prefabs/row.prefab.json", R"({ "root": { "name": "Row", "children": [
+        { "prefab": "prefabs/tree.prefab.json", "name": "A" },
+        { "prefab": "prefabs/tree.prefab.json", "name": "B", "overrides": { ":Recorder.label": "elm" } } ] } })");
+    const std::string scene = R"([ { "prefab": "prefabs/row.prefab.json" },
+        { "prefab": "prefabs/tree.prefab.json", "name": "C" } ])";
+    auto labels = [] {
+        std::map<std::string, std::string> byName;
+        for (auto* r : FindObjectsOfType<probes::Recorder>(true)) byName[r->gameObject().name()] = r->label;
+        return byName;
+    };
+    ASSERT_EQ(LoadError(scene), "");
+    EXPECT_EQ(labels(), (std::map<std::string, std::string>{{"A", "oak"}, {"B", "elm"}, {"C", "oak"}}));
+
+    WriteData("prefabs/tree.prefab.json", R"({ "root": { "name": "Tree",
+        "components": [ { "type": "Recorder", "label": "ash" } ] } })");
+    ASSERT_EQ(LoadError(scene), "");
+    EXPECT_EQ(labels(), (std::map<std::string, std::string>{{"A", "ash"}, {"B", "elm"}, {"C", "ash"}}));
+}
+
 TEST_F(DataLoadTest, PrefabAssetsAreTemplatesThatInstantiateCopies) {
-    WriteData("prefabs/p.prefab.json", R"({ "root": { "name": "P", "components": [ { "type": "Recorder", "label": "p" } ] } })");
+    WriteData("prefabs/p.prefab.json",
+              R"({ "root": { "name": "P", "components": [ { "type": "Recorder", "label": "p" } ] } })");
     GameObject* prefab = Assets::LoadPrefab("prefabs/p.prefab.json");
     ASSERT_NE(prefab, nullptr);
     EXPECT_TRUE(probes::Calls().empty());  // templates never wake
