@@ -218,9 +218,10 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
             CheckScenes(buildList);
             // The bridge listens on the event bus from before the first scene: it loads the next
             // level after the ending screen's next-level button.
-            Tovrin::Ops::InstallPublisher(
-                engine,
-                {.remoteSettingsOverride = o.remoteSettings, .analyticsLog = o.analyticsLog, .seed = seed});
+            Tovrin::Ops::InstallPublisher(engine, {.remoteSettingsOverride = o.remoteSettings,
+                                                   .analyticsLog = o.analyticsLog,
+                                                   .seed = seed,
+                                                   .keepReports = false});
             std::string firstScene = buildList.front();
             if (!o.scene.empty()) {
                 std::string tried;

@@ -42,7 +42,7 @@ struct Game {
         engine::Screen::Set(1080, 1920, 400);
         engine = std::make_unique<engine::Engine>();
         Tovrin::Karrow::Common::Bootstrapper::Bootstrap();
-        if (publisher == Publisher::With) Tovrin::Ops::InstallPublisher(*engine, {});
+        if (publisher == Publisher::With) Tovrin::Ops::InstallPublisher(*engine, {.keepReports = false});
         if (autoplay) tools::autoplay::Autoplayer::Install(*engine);
         engine->scenes().LoadSceneImmediate("scenes/Game.scene.json");
         if (publisher == Publisher::With) Tovrin::Ops::InstallAdService();

@@ -36,6 +36,7 @@ void InstallPublisher(engine::Engine& engine, const PublisherOptions& options) {
     CheckRemoteSettingsFile(config.remoteSettingsOverridePath);
     config.analyticsLogPath = options.analyticsLog;
     config.seed = options.seed;
+    config.keepReports = options.keepReports;
     engine::publisher::PublisherSdk::Instance().Configure(config);
     if (!engine.GetSystem<PublisherSystem>()) engine.AddSystem(std::make_unique<PublisherSystem>());
     BrennickSDK::Instance();

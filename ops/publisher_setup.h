@@ -22,6 +22,8 @@ struct PublisherOptions {
     std::string analyticsLog{};
     // --seed: the simulated mediation's fills and clicks repeat for the same seed.
     uint32_t seed = 0;
+    // Whether the SDK keeps its latest reports in memory to be read back (the game reads none).
+    bool keepReports = true;
 };
 
 // Calling it again reconfigures the SDK but adds no second system. A remote settings file that

@@ -31,6 +31,7 @@ void PublisherSdk::Configure(const PublisherConfig& config) {
     mediation_.Configure(MediationSettings::FromRemote(remote), config.seed);
     analytics_.Configure(std::move(remote), config.store);
     sink_.Open(config.analyticsLogPath);
+    sink_.KeepInMemory(config.keepReports ? ReportSink::kKeptReports : 0);
 }
 
 void PublisherSdk::Update(double realTimeSinceStartup) {

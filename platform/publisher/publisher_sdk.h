@@ -27,7 +27,10 @@ namespace engine::publisher {
 struct PublisherConfig {
     std::string remoteSettingsPath{};          // empty: the defaults from code
     std::string remoteSettingsOverridePath{};  // --remote-settings FILE; its keys win
-    std::string analyticsLogPath{};            // --analytics-log FILE; empty: memory only
+    std::string analyticsLogPath{};            // --analytics-log FILE; empty: no file
+    // The latest reports stay readable through Reports() (tests and tools read them); the game
+    // reads none back and keeps none, so its memory stays flat over any number of levels.
+    bool keepReports = true;
     uint32_t seed = 0;
     SettingsStore* store = nullptr;  // keeps the total time spent; null: engine::Settings::Store()
 };

@@ -27,9 +27,15 @@ void ReportSink::Add(double time, const std::string& type, const nlohmann::json&
     nlohmann::json report = fields.is_object() ? fields : nlohmann::json::object();
     report["t"] = time;
     report["type"] = type;
-    reports_.push_back(report);
-    if (reports_.size() > kKeptReports) reports_.pop_front();
     if (file_.is_open()) WriteLine(report);
+    if (kept_ == 0) return;
+    reports_.push_back(std::move(report));
+    if (reports_.size() > kept_) reports_.pop_front();
+}
+
+void ReportSink::KeepInMemory(size_t count) {
+    kept_ = count;
+    while (reports_.size() > kept_) reports_.pop_front();
 }
 
 namespace {

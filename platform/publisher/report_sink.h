@@ -1,8 +1,9 @@
 #pragma once
 // Where the simulated publisher SDK sends what a real one would upload: when a file is open, every
 // report is appended to it as one JSON line, flushed at once so a crashed or killed run still leaves
-// its reports behind; the latest kKeptReports stay in memory for tests and tools to read back, so a
-// long run's memory does not grow with every level.
+// its reports behind. The latest reports stay in memory for tests and tools to read back, at most
+// kKeptReports, or none where nothing reads them (the game), so a long run's memory does not grow
+// with every level.
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -26,7 +27,10 @@ public:
     // object whose keys follow "t" and "type" in the line, in their own (alphabetical) order.
     void Add(double time, const std::string& type, const nlohmann::json& fields = nlohmann::json::object());
 
-    // The latest reports, oldest first: all of them until there are more than kKeptReports.
+    // How many of the latest reports stay in memory (0: none); drops the older ones at once.
+    void KeepInMemory(size_t count);
+
+    // The latest reports, oldest first: all of them until there are more than KeepInMemory's count.
     const std::deque<nlohmann::json>& Reports() const { return reports_; }
     void ClearReports() { reports_.clear(); }
 
@@ -34,6 +38,7 @@ private:
     void WriteLine(const nlohmann::json& report);
 
     std::deque<nlohmann::json> reports_;
+    size_t kept_ = kKeptReports;
     std::ofstream file_;
     std::string path_;
     bool writeErrorLogged_ = false;

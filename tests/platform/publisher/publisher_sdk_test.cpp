@@ -61,6 +61,25 @@ TEST_F(PublisherSdkTest, ReportsGoToTheAnalyticsLogAsJsonLines) {
     EXPECT_TRUE(sdk.Reports().empty());
 }
 
+TEST_F(PublisherSdkTest, WithoutKeepingReportsTheLogStillGetsEveryLineAndMemoryNone) {
+    const std::string log = folder.File("analytics.jsonl");
+    PublisherSdk& sdk = PublisherSdk::Instance();
+    sdk.Configure({.analyticsLogPath = log, .keepReports = false, .store = &store});
+    for (int level = 1; level <= 5; ++level) sdk.Analytics().ReportLevelStarted(level);
+    EXPECT_TRUE(sdk.Reports().empty());
+    sdk.Shutdown();
+    EXPECT_EQ(ReadLines(log).size(), 5u);
+
+    ReportSink sink;
+    for (int i = 0; i < 5; ++i) sink.Add(i, "tick");
+    sink.KeepInMemory(2);  // drops the older ones at once
+    ASSERT_EQ(sink.Reports().size(), 2u);
+    EXPECT_EQ(sink.Reports().front()["t"], 3);
+    sink.Add(5, "tick");
+    ASSERT_EQ(sink.Reports().size(), 2u);
+    EXPECT_EQ(sink.Reports().back()["t"], 5);
+}
+
 TEST_F(PublisherSdkTest, UnwritableLogIsReportedOnceAndReportsStayInMemory) {
     PublisherSdk& sdk = PublisherSdk::Instance();
     sdk.Configure({.analyticsLogPath = folder.File("missing_folder/analytics.jsonl"), .store = &store});
