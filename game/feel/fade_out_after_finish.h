@@ -13,7 +13,7 @@ class FadeOutAfterFinish : public engine::Behaviour {
     CLOCKRUN_OBJECT(FadeOutAfterFinish, engine::Behaviour)
 public:
     engine::Ref<engine::CanvasGroup> group;
-    float delay = 0.8f;     // seconds shown after the finish (the progress bar full)
+    float delay = 0.3f;     // seconds shown after the finish (the progress bar full)
     float duration = 0.4f;  // seconds to fade out
 
     void OnFinishLineCrossed(engine::Object*, const FinishLineCrossedEvent&);

@@ -100,8 +100,7 @@ TEST_F(GameFeelTest, TheFigureRunsStumblesIntoABlockThatTumblesAwayAndCheersAtTh
     EXPECT_EQ(body.GetCurrentStateName(), "Run") << "the stumble runs on";
 
     InLevel<Tovrin::Common::Input::Demo::Drag::RunnerController>()->SetTargetPosInstant({0, 0, 0});
-    ASSERT_TRUE(RunUntil([&] { return body.GetCurrentStateName() == "Victory"; }, 60));
-    EXPECT_FLOAT_EQ(bar->progress(), 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return bar->progress() == 1.0f; }, 60)) << "the finish line is crossed";
     // The level badge and the full bar show for a moment, then leave the top of the screen to
     // the ending's big clock.
     auto* top = InLevel<Tovrin::Game::FadeOutAfterFinish>();
@@ -110,8 +109,10 @@ TEST_F(GameFeelTest, TheFigureRunsStumblesIntoABlockThatTumblesAwayAndCheersAtTh
     ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(badge->transform().IsChildOf(top->transform()));
     EXPECT_TRUE(bar->transform().IsChildOf(top->transform()));
+    Frames(1);
     EXPECT_FLOAT_EQ(engine::CanvasGroup::EffectiveAt(bar->gameObject()).alpha, 1) << "full for a moment";
-    Frames(90);
+    ASSERT_TRUE(RunUntil([&] { return body.GetCurrentStateName() == "Victory"; }, 5));
+    Frames(60);
     EXPECT_FLOAT_EQ(top->group->alpha(), 0) << "then out of the ending's way";
     EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
 }

@@ -39,7 +39,7 @@ shoot() {  # shoot NAME FRAME ARGS...: saves $out/NAME.png at FRAME
 
 # Mid-run: the left end of the level's progress bar (canvas scale 0.5) is filled yellow.
 shoot midrun 400 --autoplay
-"$png_check" "$out/midrun.png" 540x960 136,109,20,10 "#FFD21F" || fail "the mid-run frame has no filling progress bar"
+"$png_check" "$out/midrun.png" 540x960 155,109,14,10 "#FFD21F" || fail "the mid-run frame has no filling progress bar"
 # The sunlit, self-lit figure keeps its shading: no channel of its body clips.
 "$png_check" "$out/midrun.png" 540x960 230,520,80,120 clipped 0.02 || fail "the figure's colour clips in the mid-run frame"
 
