@@ -1,6 +1,7 @@
 #include "platform/anim/animation_clip.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/reflect/reflect.h"
 
@@ -46,7 +47,7 @@ struct FieldTraits<AnimationKey> {
             ctx.Fail("expected a number, true or false, [x, y, z], [x, y, z, w] or a colour");
         }
     }
-    static Json Write(const AnimationKey& k) {
+    static void Write(const AnimationKey& k, Json& out) {
         Json value;
         switch (k.kind) {
             case KeyValueKind::Bool:
@@ -62,7 +63,7 @@ struct FieldTraits<AnimationKey> {
                 value = Json::array({k.value.x, k.value.y, k.value.z, k.value.w});
                 break;
         }
-        return Json{{"time", k.time}, {"value", value}};
+        out = Json{{"time", k.time}, {"value", value}};
     }
     static void Copy(AnimationKey& d, const AnimationKey& s, CloneContext&) { d = s; }
 };

@@ -42,7 +42,7 @@ namespace detail {
 void InvokePersistent(const PersistentCall& call, const MethodArg& eventArgument);
 void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& json, LoadContext& ctx,
                          int eventArity);
-Json WritePersistentCalls(const std::vector<PersistentCall>& calls);
+void WritePersistentCalls(const std::vector<PersistentCall>& calls, Json& out);
 void CopyPersistentCalls(std::vector<PersistentCall>& dst, const std::vector<PersistentCall>& src,
                          CloneContext& ctx);
 // Builds a call from code; throws std::invalid_argument when the type or method is unknown.
@@ -240,16 +240,11 @@ template <typename... Args>
 struct FieldTraits<CallbackList<Args...>, void> {
     using List = CallbackList<Args...>;
     static std::string Name() { return "callback list"; }
-    template <typename J>
-    static void Read(List& v, const J& j, LoadContext& ctx) {
+    static void Read(List& v, const Json& j, LoadContext& ctx) {
         detail::ReadPersistentCalls(v.mutablePersistentCalls(), j, ctx, static_cast<int>(sizeof...(Args)));
     }
-    template <typename L = List>
-    static auto Write(const L& v) {
-        return detail::WritePersistentCalls(v.persistentCalls());
-    }
-    template <typename L = List>
-    static void Copy(L& d, const L& s, CloneContext& ctx) {
+    static void Write(const List& v, Json& out) { detail::WritePersistentCalls(v.persistentCalls(), out); }
+    static void Copy(List& d, const List& s, CloneContext& ctx) {
         detail::CopyPersistentCalls(d.mutablePersistentCalls(), s.persistentCalls(), ctx);
     }
 };

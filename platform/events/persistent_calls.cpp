@@ -1,5 +1,6 @@
 #include "platform/events/callback_list.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/core/fault_guard.h"
@@ -118,8 +119,8 @@ void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& json, L
     }
 }
 
-Json WritePersistentCalls(const std::vector<PersistentCall>& calls) {
-    Json out = Json::array();
+void WritePersistentCalls(const std::vector<PersistentCall>& calls, Json& out) {
+    out = Json::array();
     for (const auto& call : calls) {
         Object* target = call.target.GetObject();
         Json spec = {{"target", target ? Json(PathOf(*target)) : Json(nullptr)},
@@ -129,7 +130,6 @@ Json WritePersistentCalls(const std::vector<PersistentCall>& calls) {
             spec["arg"] = WriteArgument(call.argument);
         out.push_back(std::move(spec));
     }
-    return out;
 }
 
 void CopyPersistentCalls(std::vector<PersistentCall>& dst, const std::vector<PersistentCall>& src,

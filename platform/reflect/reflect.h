@@ -1,10 +1,8 @@
 #pragma once
 // The machinery behind TypeInfo: TypeBuilder (what a type's static Reflect calls) and FieldTraits
 // (how each field type reads from JSON, writes back and is copied by Instantiate). Included by the
-// .cpp files that define reflected types, so headers stay free of the JSON library.
-#include <nlohmann/json.hpp>
-
-#include <cmath>
+// .cpp files that define reflected types; the field templates reach JSON only through
+// json_access.h, so none of those units parses the JSON library.
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -16,6 +14,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/object.h"
 #include "platform/math/math.h"
+#include "platform/reflect/json_access.h"
 #include "platform/reflect/load_context.h"
 #include "platform/reflect/type_info.h"
 
@@ -32,35 +31,38 @@ concept HasReflect = requires(TypeBuilder<T>& b) {
     T::Reflect(b);
 };
 
-// ---- scalars -------------------------------------------------------------------------------
-template <>
-struct FieldTraits<bool> {
-    static std::string Name() { return "bool"; }
-    static void Read(bool& v, const Json& j, LoadContext& ctx) {
-        if (!j.is_boolean()) ctx.Fail("expected true or false");
-        v = j.get<bool>();
-    }
-    static Json Write(const bool& v) { return v; }
-    static void Copy(bool& d, const bool& s, CloneContext&) { d = s; }
-};
+// ---- scalars and math (read and written in field_traits.cpp) -------------------------------
+// Each reads its value or fails with what was expected, and writes it into `out`.
+#define CLOCKRUN_DETAIL_PLAIN_FIELD(Type, TypeName)                        \
+    template <>                                                            \
+    struct FieldTraits<Type> {                                             \
+        static std::string Name() { return TypeName; }                     \
+        static void Read(Type& v, const Json& j, LoadContext& ctx);        \
+        static void Write(const Type& v, Json& out);                       \
+        static void Copy(Type& d, const Type& s, CloneContext&) { d = s; } \
+    };
+CLOCKRUN_DETAIL_PLAIN_FIELD(bool, "bool")
+CLOCKRUN_DETAIL_PLAIN_FIELD(float, "float")
+CLOCKRUN_DETAIL_PLAIN_FIELD(double, "float")
+CLOCKRUN_DETAIL_PLAIN_FIELD(std::string, "string")
+CLOCKRUN_DETAIL_PLAIN_FIELD(Vector2, "Vector2")
+CLOCKRUN_DETAIL_PLAIN_FIELD(Vector3, "Vector3")
+CLOCKRUN_DETAIL_PLAIN_FIELD(Vector4, "Vector4")
+CLOCKRUN_DETAIL_PLAIN_FIELD(Quaternion, "Quaternion")  // Euler angles in degrees
+CLOCKRUN_DETAIL_PLAIN_FIELD(Color, "Color")            // [r, g, b(, a)] in 0..1 or "#RRGGBB[AA]"
+#undef CLOCKRUN_DETAIL_PLAIN_FIELD
 
 namespace detail {
 // A JSON number as a T, or nothing when it is not a whole number or does not fit T: data never
 // reaches a field truncated or wrapped.
 template <typename T>
 std::optional<T> WholeNumber(const Json& j) {
-    if (j.is_number_unsigned()) {
-        const auto n = j.get<uint64_t>();
-        if (std::in_range<T>(n)) return static_cast<T>(n);
-    } else if (j.is_number_integer()) {
-        const auto n = j.get<int64_t>();
-        if (std::in_range<T>(n)) return static_cast<T>(n);
-    } else if (j.is_number_float()) {
-        const double d = j.get<double>();
-        // The bounds as doubles: the upper one of 64-bit types rounds up, so it is excluded.
-        if (std::trunc(d) == d && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-            d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0)
-            return static_cast<T>(d);
+    if constexpr (std::is_signed_v<T>) {
+        if (const std::optional<int64_t> n = jsonio::SignedWhole(j); n && std::in_range<T>(*n))
+            return static_cast<T>(*n);
+    } else {
+        if (const std::optional<uint64_t> n = jsonio::UnsignedWhole(j); n && std::in_range<T>(*n))
+            return static_cast<T>(*n);
     }
     return std::nullopt;
 }
@@ -69,14 +71,6 @@ template <typename T>
 std::string WholeNumberRange() {
     return "from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
            std::to_string(std::numeric_limits<T>::max());
-}
-
-// A JSON number as a float that stays finite (1e39 is beyond a float).
-inline std::optional<float> FiniteFloat(const Json& j) {
-    if (!j.is_number()) return std::nullopt;
-    const float f = j.get<float>();
-    if (!std::isfinite(f)) return std::nullopt;
-    return f;
 }
 }  // namespace detail
 
@@ -88,32 +82,13 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
         if (!n) ctx.Fail("expected an integer " + detail::WholeNumberRange<T>());
         v = *n;
     }
-    static Json Write(const T& v) { return v; }
-    static void Copy(T& d, const T& s, CloneContext&) { d = s; }
-};
-
-template <typename T>
-struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static std::string Name() { return "float"; }
-    static void Read(T& v, const Json& j, LoadContext& ctx) {
-        if (!j.is_number()) ctx.Fail("expected a number");
-        const T value = j.get<T>();
-        if (!std::isfinite(value)) ctx.Fail("expected a number within the range of a " + Name());
-        v = value;
+    static void Write(const T& v, Json& out) {
+        if constexpr (std::is_signed_v<T>)
+            jsonio::SetSigned(out, v);
+        else
+            jsonio::SetUnsigned(out, v);
     }
-    static Json Write(const T& v) { return v; }
     static void Copy(T& d, const T& s, CloneContext&) { d = s; }
-};
-
-template <>
-struct FieldTraits<std::string> {
-    static std::string Name() { return "string"; }
-    static void Read(std::string& v, const Json& j, LoadContext& ctx) {
-        if (!j.is_string()) ctx.Fail("expected a string");
-        v = j.get<std::string>();
-    }
-    static Json Write(const std::string& v) { return v; }
-    static void Copy(std::string& d, const std::string& s, CloneContext&) { d = s; }
 };
 
 // Enums read from their name (see enum_names.h) or their integer value; an enum with names takes
@@ -123,7 +98,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
     static std::string Name() { return "enum"; }
     static void Read(T& v, const Json& j, LoadContext& ctx) {
         const auto& names = EnumNames<T>::Get();
-        if (j.is_number_integer()) {
+        if (jsonio::IsInteger(j)) {
             if (const std::optional<int> n = detail::WholeNumber<int>(j)) {
                 bool named = names.empty();
                 for (const auto& entry : names) named |= entry.first == *n;
@@ -133,9 +108,9 @@ struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
                 }
             }
         }
-        if (j.is_string()) {
+        if (jsonio::IsString(j)) {
             for (const auto& [value, name] : names)
-                if (name == j.get<std::string>()) {
+                if (name == jsonio::String(j)) {
                     v = static_cast<T>(value);
                     return;
                 }
@@ -148,110 +123,12 @@ struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
         }
         ctx.Fail(expected);
     }
-    static Json Write(const T& v) {
+    static void Write(const T& v, Json& out) {
         for (const auto& [value, name] : EnumNames<T>::Get())
-            if (value == static_cast<int>(v)) return name;
-        return static_cast<int>(v);
+            if (value == static_cast<int>(v)) return jsonio::SetString(out, name);
+        jsonio::SetSigned(out, static_cast<int>(v));
     }
     static void Copy(T& d, const T& s, CloneContext&) { d = s; }
-};
-
-// ---- math ----------------------------------------------------------------------------------
-namespace detail {
-inline void ReadFloats(const Json& j, LoadContext& ctx, float* out, size_t minCount, size_t maxCount,
-                       const char* keys, const char* expected) {
-    if (j.is_array()) {
-        if (j.size() < minCount || j.size() > maxCount) ctx.Fail(expected);
-        for (size_t i = 0; i < j.size(); ++i) {
-            const std::optional<float> f = FiniteFloat(j[i]);
-            if (!f) ctx.Fail(std::string(expected) + " with numbers within the range of a float");
-            out[i] = *f;
-        }
-        return;
-    }
-    if (j.is_object()) {
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const char* k =
-                std::char_traits<char>::find(keys, maxCount, it.key().size() == 1 ? it.key()[0] : '\0');
-            if (!k) ctx.Fail(expected);
-            const std::optional<float> f = FiniteFloat(*it);
-            if (!f) ctx.Fail(std::string(expected) + " with numbers within the range of a float");
-            out[k - keys] = *f;
-        }
-        return;
-    }
-    ctx.Fail(expected);
-}
-}  // namespace detail
-
-template <>
-struct FieldTraits<Vector2> {
-    static std::string Name() { return "Vector2"; }
-    static void Read(Vector2& v, const Json& j, LoadContext& ctx) {
-        float f[2] = {v.x, v.y};
-        detail::ReadFloats(j, ctx, f, 2, 2, "xy", "expected [x, y]");
-        v = {f[0], f[1]};
-    }
-    static Json Write(const Vector2& v) { return Json::array({v.x, v.y}); }
-    static void Copy(Vector2& d, const Vector2& s, CloneContext&) { d = s; }
-};
-
-template <>
-struct FieldTraits<Vector3> {
-    static std::string Name() { return "Vector3"; }
-    static void Read(Vector3& v, const Json& j, LoadContext& ctx) {
-        float f[3] = {v.x, v.y, v.z};
-        detail::ReadFloats(j, ctx, f, 3, 3, "xyz", "expected [x, y, z]");
-        v = {f[0], f[1], f[2]};
-    }
-    static Json Write(const Vector3& v) { return Json::array({v.x, v.y, v.z}); }
-    static void Copy(Vector3& d, const Vector3& s, CloneContext&) { d = s; }
-};
-
-template <>
-struct FieldTraits<Vector4> {
-    static std::string Name() { return "Vector4"; }
-    static void Read(Vector4& v, const Json& j, LoadContext& ctx) {
-        float f[4] = {v.x, v.y, v.z, v.w};
-        detail::ReadFloats(j, ctx, f, 4, 4, "xyzw", "expected [x, y, z, w]");
-        v = {f[0], f[1], f[2], f[3]};
-    }
-    static Json Write(const Vector4& v) { return Json::array({v.x, v.y, v.z, v.w}); }
-    static void Copy(Vector4& d, const Vector4& s, CloneContext&) { d = s; }
-};
-
-// Rotations are written as Euler angles in degrees.
-template <>
-struct FieldTraits<Quaternion> {
-    static std::string Name() { return "Quaternion"; }
-    static void Read(Quaternion& v, const Json& j, LoadContext& ctx) {
-        float f[3] = {0, 0, 0};
-        detail::ReadFloats(j, ctx, f, 3, 3, "xyz", "expected Euler angles [x, y, z] in degrees");
-        v = Quaternion::Euler(f[0], f[1], f[2]);
-    }
-    static Json Write(const Quaternion& v) {
-        Vector3 e = v.EulerAngles();
-        return Json::array({e.x, e.y, e.z});
-    }
-    static void Copy(Quaternion& d, const Quaternion& s, CloneContext&) { d = s; }
-};
-
-// Colours: [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB[AA]".
-template <>
-struct FieldTraits<Color> {
-    static std::string Name() { return "Color"; }
-    static void Read(Color& v, const Json& j, LoadContext& ctx) {
-        if (j.is_string()) {
-            if (!ParseHtmlColor(j.get<std::string>(), v))
-                ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-            return;
-        }
-        float f[4] = {v.r, v.g, v.b, 1.0f};
-        detail::ReadFloats(j, ctx, f, 3, 4, "rgba", "expected a colour [r, g, b, a] or \"#RRGGBB\"");
-        v = Color(f[0], f[1], f[2], f[3]);
-    }
-    static Json Write(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
-    static void Copy(Color& d, const Color& s, CloneContext&) { d = s; }
 };
 
 // ---- containers ----------------------------------------------------------------------------
@@ -259,19 +136,19 @@ template <typename T>
 struct FieldTraits<std::vector<T>> {
     static std::string Name() { return "list of " + FieldTraits<T>::Name(); }
     static void Read(std::vector<T>& v, const Json& j, LoadContext& ctx) {
-        if (!j.is_array()) ctx.Fail("expected a list");
+        if (!jsonio::IsArray(j)) ctx.Fail("expected a list");
         // Sized first: references resolved later point at stable elements.
+        const size_t size = jsonio::Size(j);
         v.clear();
-        v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
+        v.resize(size);
+        for (size_t i = 0; i < size; ++i) {
             PathScope scope(ctx, i);
-            FieldTraits<T>::Read(v[i], j[i], ctx);
+            FieldTraits<T>::Read(v[i], jsonio::At(j, i), ctx);
         }
     }
-    static Json Write(const std::vector<T>& v) {
-        Json out = Json::array();
-        for (const auto& e : v) out.push_back(FieldTraits<T>::Write(e));
-        return out;
+    static void Write(const std::vector<T>& v, Json& out) {
+        jsonio::SetEmptyArray(out);
+        for (const auto& e : v) FieldTraits<T>::Write(e, jsonio::Append(out));
     }
     static void Copy(std::vector<T>& d, const std::vector<T>& s, CloneContext& ctx) {
         d.resize(s.size());
@@ -295,7 +172,7 @@ struct FieldTraits<Ref<T>> {
     }
     static void Read(Ref<T>& v, const Json& j, LoadContext& ctx) {
         v = nullptr;
-        if (j.is_null()) return;
+        if (jsonio::IsNull(j)) return;
         std::string expected = "a reference";
         if constexpr (requires { T::kTypeName; }) expected = std::string("a reference to ") + T::kTypeName;
         ctx.Reference(j, Kind(), expected, [&v](Object* o) {
@@ -305,9 +182,11 @@ struct FieldTraits<Ref<T>> {
             return true;
         });
     }
-    static Json Write(const Ref<T>& v) {
-        Object* o = v.GetObject();
-        return o ? Json(PathOf(*o)) : Json(nullptr);
+    static void Write(const Ref<T>& v, Json& out) {
+        if (Object* o = v.GetObject())
+            jsonio::SetString(out, PathOf(*o));
+        else
+            jsonio::SetNull(out);
     }
     static void Copy(Ref<T>& d, const Ref<T>& s, CloneContext& ctx) {
         Object* o = s.GetObject();
@@ -325,19 +204,18 @@ template <typename T>
 struct FieldTraits<T, std::enable_if_t<HasReflect<T> && !std::is_base_of_v<Object, T>>> {
     static std::string Name() { return TypeOf<T>().name; }
     static void Read(T& v, const Json& j, LoadContext& ctx) {
-        if (!j.is_object()) ctx.Fail("expected an object of type " + Name());
+        if (!jsonio::IsObject(j)) ctx.Fail("expected an object of type " + Name());
         const TypeInfo& type = TypeOf<T>();
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            PathScope scope(ctx, it.key());
-            const FieldInfo* f = type.FindField(it.key());
-            if (!f) ctx.Fail("unknown field \"" + it.key() + "\" of " + type.name);
-            f->read(&v, *it, ctx);
-        }
+        jsonio::ForEachMember(j, [&](const std::string& key, const Json& value) {
+            PathScope scope(ctx, key);
+            const FieldInfo* f = type.FindField(key);
+            if (!f) ctx.Fail("unknown field \"" + key + "\" of " + type.name);
+            f->read(&v, value, ctx);
+        });
     }
-    static Json Write(const T& v) {
-        Json out = Json::object();
-        for (const auto& f : TypeOf<T>().fields) out[f.name] = f.write(&v);
-        return out;
+    static void Write(const T& v, Json& out) {
+        jsonio::SetEmptyObject(out);
+        for (const auto& f : TypeOf<T>().fields) f.write(&v, jsonio::Member(out, f.name));
     }
     static void Copy(T& d, const T& s, CloneContext& ctx) {
         for (const auto& f : TypeOf<T>().fields) f.copy(&d, &s, ctx);
@@ -359,8 +237,8 @@ public:
         f.read = [member](void* p, const Json& j, LoadContext& ctx) {
             FieldTraits<M>::Read(Self(p).*member, j, ctx);
         };
-        f.write = [member](const void* p) {
-            return FieldTraits<M>::Write(Self(const_cast<void*>(p)).*member);
+        f.write = [member](const void* p, Json& out) {
+            FieldTraits<M>::Write(Self(const_cast<void*>(p)).*member, out);
         };
         f.copy = [member](void* d, const void* s, CloneContext& ctx) {
             FieldTraits<M>::Copy(Self(d).*member, Self(const_cast<void*>(s)).*member, ctx);

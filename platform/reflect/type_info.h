@@ -29,7 +29,7 @@ struct FieldInfo {
     std::string typeName;  // for error messages and the inspector
     // `instance` is the Object* for object types and the struct itself for plain data types.
     std::function<void(void* instance, const Json&, LoadContext&)> read;
-    std::function<Json(const void* instance)> write;
+    std::function<void(const void* instance, Json& out)> write;  // replaces `out`
     std::function<void(void* dst, const void* src, CloneContext&)> copy;
 };
 

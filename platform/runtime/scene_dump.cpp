@@ -16,7 +16,7 @@ Json DumpComponent(const Component& c) {
     Json fields = Json::object();
     for (const FieldInfo& f : c.GetType().fields) {
         try {
-            fields[f.name] = f.write(&c);
+            f.write(&c, fields[f.name]);
         } catch (const std::exception& e) {
             fields[f.name] = {{"unreadable", e.what()}};  // a dump shows what it can
         }

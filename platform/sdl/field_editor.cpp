@@ -70,7 +70,8 @@ bool WriteField(const FieldInfo& field, Object& target, const Json& value, std::
 }
 
 bool EditField(const FieldInfo& field, Object& target, std::string* error) {
-    const Json value = field.write(InstanceOf(target));
+    Json value;
+    field.write(InstanceOf(target), value);
     const char* label = field.name.c_str();
     const std::string& type = field.typeName;
     Json edited;
