@@ -1,14 +1,19 @@
 #pragma once
 // The persisted clock level: a difficulty and reward scale shared by the gates, the track's clocks
 // and the ending. Everything that multiplies or divides by it reads it here, so a tampered or
-// negative stored value can never divide by zero or flip a sign.
+// out-of-range stored value can never divide by zero, flip a sign or overflow a product.
 namespace Tovrin::Game::ClockLevel {
 
 inline constexpr const char* kKey = "Clock_Level";
 
-// The stored level, at least 0 whatever the store holds (0 when absent).
+// The level climbs about once a level played; a million leaves every product of it (clock health,
+// the ending's payouts and mark labels) far inside an int.
+inline constexpr int kMax = 1'000'000;
+
+// The stored level within [0, kMax] whatever the store holds (0 when absent); a stored value above
+// kMax is said once and read as kMax.
 int Read();
-// Stores the level (negative values are stored as 0).
+// Stores the level brought into [0, kMax].
 void Write(int level);
 
 }  // namespace Tovrin::Game::ClockLevel

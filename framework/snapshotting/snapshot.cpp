@@ -28,9 +28,10 @@ bool SameFloat(float a, float b) {
 
 // The bit pattern, with both zeros and every NaN folded together so that equal values hash alike.
 int32_t FloatHash(float v) {
-    int32_t bits = std::bit_cast<int32_t>(v);
-    if (((bits - 1) & 0x7FFFFFFF) >= 0x7F800000) bits &= 0x7F800000;
-    return bits;
+    // Unsigned, so that -0's bit pattern minus one wraps instead of overflowing.
+    uint32_t bits = std::bit_cast<uint32_t>(v);
+    if (((bits - 1u) & 0x7FFFFFFFu) >= 0x7F800000u) bits &= 0x7F800000u;
+    return std::bit_cast<int32_t>(bits);
 }
 
 int32_t VectorHash(const engine::Vector3& v) {

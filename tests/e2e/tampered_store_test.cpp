@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/clock_level.h"
 #include "platform/settings/settings_store.h"
 #include "source_paths.h"
 #include "tests/e2e/store_run.h"
@@ -62,7 +63,8 @@ const std::vector<StoredKey>& Keys() {
                  return state.is_object() && state.size() == 4 &&
                         state != nlohmann::json::parse(R"({"s0":0,"s1":0,"s2":0,"s3":0})");
              }},
-            {"Clock_Level", Kind::Int, [](const RawRow& r) { return IntIn(r, 0, INT_MAX); }},
+            {"Clock_Level", Kind::Int,
+             [](const RawRow& r) { return IntIn(r, 0, Tovrin::Game::ClockLevel::kMax); }},
             {"SoundStatus", Kind::Int, [](const RawRow& r) { return IntIn(r, 0, 1); }},
             {"publisher_total_time_spent_ms", Kind::String,
              [](const RawRow& r) {

@@ -1,6 +1,8 @@
 // The big clock's countdown, pop-ups, hand and clock-level switch, and how it copes with a repeated
-// finish line, empty mark and look lists and a stored level below zero.
+// finish line, empty mark and look lists and a stored level below zero or beyond the maximum.
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include "platform/core/random.h"
 #include "tests/game/ending/ending_fixture.h"
@@ -168,6 +170,20 @@ TEST_F(BigClockTest, AStoredLevelBelowZeroIsLoggedAndReadAsZero) {
     const float start = clock->newZAngle;
     clock->RotateHand(10);
     EXPECT_FLOAT_EQ(clock->newZAngle - start, 10);
+}
+
+}  // namespace
+}  // namespace ending_tests
+
+namespace ending_tests {
+namespace {
+
+TEST_F(BigClockTest, AStoredLevelBeyondTheMaximumIsReadAsTheMaximumWithoutOverflow) {
+    LoadClock(INT_MAX);
+    const int top = Tovrin::Game::ClockLevel::kMax;
+    EXPECT_EQ(Labels().front(), std::to_string(2 * (top + 1)) + "x");
+    clock->ClockDone();
+    EXPECT_EQ(StoredLevel(), top) << "the climb stops at the maximum";
 }
 
 }  // namespace
