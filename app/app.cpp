@@ -206,6 +206,7 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
     Presentation::Capture captured = Presentation::Capture::None;
     std::string reportError;
     bool reportFailed = false;
+    bool scriptFailed = false;  // a step gave up (a click on an object that never came)
     {
         engine::Engine engine(engine::EngineConfig{!realClock, 1.0f / 60.0f});
         std::vector<std::string> buildList;
@@ -283,6 +284,7 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
         simulated = engine::Time::timeAsDouble();
         captured = presentation.capture();
         if (scriptResumeLine) *scriptResumeLine = player ? player->ResumeLine() : 0;
+        scriptFailed = player && player->failed();
         if (report && !o.report.empty() && !report->WriteCsv(o.report, &reportError)) reportFailed = true;
         if (report && !o.reportChart.empty() && !reportFailed) {
             const tools::autoplay::ChartImage chart = tools::autoplay::DrawReportChart(report->Rows());
@@ -301,6 +303,11 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
                 static_cast<long long>(frames), simulated, wall);
     if (reportFailed) {
         std::fprintf(stderr, "clockrun: the report was not written: %s\n", reportError.c_str());
+        return 1;
+    }
+    // A script is a test of the game: one that could not play through has failed, whatever else ran.
+    if (scriptFailed) {
+        std::fprintf(stderr, "clockrun: the script %s stopped on an error (see above)\n", o.script.c_str());
         return 1;
     }
     if (dump && !dumped) {

@@ -33,7 +33,8 @@ const char* Usage() {
            "  --seconds S            stop after S seconds of game time\n"
            "  --script FILE          scripted input (taps, drags, holds, keys, text, UI clicks, waits; the\n"
            "                         format is in the README, examples in data/scripts/); a headless\n"
-           "                         run ends when the script has played; a bad script exits 2\n"
+           "                         run ends when the script has played; a bad script exits 2,\n"
+           "                         one that stops on an error (a click that finds nothing) 1\n"
            "  --screenshot FILE      save a PNG of the frame given by --at-frame; needs a display (a\n"
            "                         headless run renders in a hidden window); the run then ends\n"
            "                         unless --frames, --seconds or --levels say how long it lasts\n"
@@ -77,8 +78,8 @@ const char* Usage() {
            "\n"
            "  In the window F12 saves a screenshot (in --save-dir, else the current folder).\n"
            "\n"
-           "Exit codes: 0 success, 1 game data or start-up error (a screenshot that cannot be\n"
-           "rendered or saved included), 2 bad arguments.\n";
+           "Exit codes: 0 success, 1 game data or start-up error, or a screenshot, scene dump,\n"
+           "report or script asked for that could not be made or played through, 2 bad arguments.\n";
 }
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {

@@ -65,6 +65,10 @@ printf 'wait 3\ntap 10 ten\n' > "$tmp/bad.txt"
 check malformed-script 2 "bad.txt line 2: 'ten' is not a screen coordinate" -- --headless --script "$tmp/bad.txt"
 check example-script 0 "clockrun: [0-9]+ frames" -- --headless --script "$data/scripts/first_run.txt" \
     --data "$data" --save-dir "$tmp/save"
+# A click whose object never comes stops the script, and the run fails with it.
+printf 'wait 3\nclick Canvas/NoSuchButton\n' > "$tmp/lost.txt"
+check script-gives-up 1 "the script $tmp/lost.txt stopped on an error" -- --headless --script "$tmp/lost.txt" \
+    --data "$data" --save-dir "$tmp/save"
 
 mkdir -p "$tmp/broken/scenes"
 echo '{ "scenes": ["scenes/Bad.scene.json"] }' > "$tmp/broken/build.json"
