@@ -8,6 +8,7 @@
 #include "platform/audio/sound_bank.h"
 #include "platform/core/log.h"
 #include "platform/data/data_root.h"
+#include "platform/sdl/alsa_messages.h"
 
 namespace engine::sdl {
 namespace {
@@ -22,6 +23,7 @@ void MixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
 }
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string* error) {
+    SilenceAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = std::string("SDL audio: ") + SDL_GetError();
         return nullptr;
