@@ -168,12 +168,13 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
     engine::Log::Info("clockrun " + engine::AppFacts::version() + ": game data in " +
                       engine::DataRoot::Get());
 
-    engine::Settings::Install(engine::SqliteSettingsStore::Open(settingsPath));
-
+    // Checking the levels plays nothing, so it keeps its hands off the player's save.
     if (o.checkLevels) {
+        engine::Settings::Install(std::make_unique<engine::MemorySettingsStore>());
         RegisterAllTypes();
         return CheckLevelsCommand();
     }
+    engine::Settings::Install(engine::SqliteSettingsStore::Open(settingsPath));
 
     uint32_t seed =
         o.seed ? *o.seed : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());

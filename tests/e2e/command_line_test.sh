@@ -70,6 +70,15 @@ printf 'wait 3\nclick Canvas/NoSuchButton\n' > "$tmp/lost.txt"
 check script-gives-up 1 "the script $tmp/lost.txt stopped on an error" -- --headless --script "$tmp/lost.txt" \
     --data "$data" --save-dir "$tmp/save"
 
+# Checking the levels reads the data only: no save store or player log appears.
+check check-levels 0 "clockrun: all [0-9]+ levels pass" -- --check-levels --data "$data" --save-dir "$tmp/untouched"
+if [ -e "$tmp/untouched" ]; then
+    failed=$((failed + 1))
+    echo "FAIL check-levels-save: $(ls -A "$tmp/untouched")"
+else
+    passed=$((passed + 1))
+fi
+
 mkdir -p "$tmp/broken/scenes"
 echo '{ "scenes": ["scenes/Bad.scene.json"] }' > "$tmp/broken/build.json"
 check no-module-registry 1 "No instances of ModuleRegistry found" -- --headless --frames 1 --data "$tmp/broken" --save-dir "$tmp/save"
