@@ -12,6 +12,7 @@
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/gl.h"
+#include "platform/sdl/mipmaps.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/texture_cache.h"
@@ -101,7 +102,10 @@ bool Presenter::Impl::Start(const PresenterConfig& config, std::string* error) {
     }
     // Big glyphs are drawn scaled down for smaller text and far-away labels: give them mipmaps.
     glBindTexture(GL_TEXTURE_2D, FontAtlas());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    unsigned char* atlas = nullptr;
+    int atlasWidth = 0, atlasHeight = 0;
+    io.Fonts->GetTexDataAsRGBA32(&atlas, &atlasWidth, &atlasHeight);
+    UploadMipmaps(atlas, atlasWidth, atlasHeight, GL_RGBA);  // as the ImGui backend uploaded it
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 
     textures = std::make_unique<TextureCache>(config.dataDir);

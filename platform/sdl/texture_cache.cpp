@@ -8,6 +8,7 @@
 #include <stb_image.h>
 
 #include "platform/core/log.h"
+#include "platform/sdl/mipmaps.h"
 
 namespace engine::sdl {
 namespace {
@@ -21,7 +22,7 @@ GLuint UploadRgba(const unsigned char* pixels, int width, int height, bool smoot
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     if (smooth) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadMipmaps(pixels, width, height, GL_RGBA8);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {
