@@ -28,7 +28,8 @@ const char* Usage() {
            "\n"
            "  --headless             run without a window (virtual clock, as fast as the CPU allows)\n"
            "  --autoplay             a bot plays: presses start, steers, buys upgrades, presses next\n"
-           "  --levels N             stop after N completed levels\n"
+           "  --levels N             stop after N completed levels (headless, someone must play them:\n"
+           "                         --autoplay or --script)\n"
            "  --frames N             stop after N frames\n"
            "  --seconds S            stop after S seconds of game time\n"
            "  --script FILE          scripted input (taps, drags, holds, keys, text, UI clicks, waits; the\n"
@@ -199,6 +200,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     }
     if (o.atFrame && o.screenshot.empty() && o.dumpScene.empty())
         return fail("--at-frame needs --screenshot or --dump-scene");
+    // Headless, nothing presses start unless the bot or a script does: the run would never end.
+    if (o.levels && o.headless && !o.autoplay && o.script.empty())
+        return fail("--levels in a headless run needs --autoplay or --script to play the levels");
     return result;
 }
 

@@ -49,6 +49,10 @@ TEST(CommandLine, ParsesTheContractAndRefusesBadValues) {
         {{"clockrun", "--msaa", "0"}, true},
         {{"clockrun", "--msaa", "-1"}, false},
         {{"clockrun", "--msaa", "32"}, false},
+        // Headless, only the bot or a script can finish a level; a window has a player.
+        {{"clockrun", "--headless", "--levels", "1"}, false},
+        {{"clockrun", "--headless", "--levels", "1", "--script", "s.txt"}, true},
+        {{"clockrun", "--levels", "1"}, true},
     };
     for (const auto& c : cases) {
         auto result = app::ParseCommandLine(static_cast<int>(c.args.size()), c.args.data());
