@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
@@ -162,6 +163,12 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
             std::fprintf(stderr, "clockrun: cannot open the log file %s; logging to the console only\n",
                          playerLog.c_str());
     }
+    // A file named on the command line that cannot be used would leave the run on defaults or
+    // without its record, looking like success: better to stop before anything plays.
+    if (!o.remoteSettings.empty() && !std::filesystem::is_regular_file(o.remoteSettings))
+        return StartupError("no remote settings file " + o.remoteSettings);
+    if (!o.analyticsLog.empty() && !std::ofstream(o.analyticsLog, std::ios::app))
+        return StartupError("cannot open the analytics log " + o.analyticsLog);
     if (!o.dataDir.empty()) engine::DataRoot::Set(o.dataDir);
     if (!engine::DataRoot::Exists("build.json"))
         return StartupError("no game data in " + engine::DataRoot::Get() + " (build.json is missing)");

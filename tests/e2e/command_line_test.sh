@@ -70,6 +70,11 @@ printf 'wait 3\nclick Canvas/NoSuchButton\n' > "$tmp/lost.txt"
 check script-gives-up 1 "the script $tmp/lost.txt stopped on an error" -- --headless --script "$tmp/lost.txt" \
     --data "$data" --save-dir "$tmp/save"
 
+# Files named for the run that cannot be used stop it before it starts.
+check remote-settings-missing 1 "no remote settings file $tmp/none.json" -- --headless --frames 1 \
+    --remote-settings "$tmp/none.json" --data "$data" --save-dir "$tmp/save"
+check analytics-log-unwritable 1 "cannot open the analytics log $tmp/none/a.jsonl" -- --headless --frames 1 \
+    --analytics-log "$tmp/none/a.jsonl" --data "$data" --save-dir "$tmp/save"
 # Checking the levels reads the data only: no save store or player log appears.
 check check-levels 0 "clockrun: all [0-9]+ levels pass" -- --check-levels --data "$data" --save-dir "$tmp/untouched"
 if [ -e "$tmp/untouched" ]; then
