@@ -1,13 +1,16 @@
 // The whole loop as a player meets it, from the executable: a two-level run's report rows, and
 // fifteen levels from the splash (the list played in order, then wrapping into its random order)
 // with interstitials shown and skipped by the pacing, coins earned, upgrades bought and the progress
-// left in the save folder, which a second run continues.
+// left in the save folder, which a second run continues. And the data folder's table of the levels
+// says what the level checker reads in them.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -177,6 +180,59 @@ TEST_F(ContentRunTest, FifteenLevelsOfTheWholeLoopAndASecondRunThatContinues) {
     ASSERT_EQ(Run("sixteenth", "--levels 1"), 0) << console;
     EXPECT_NE(console.find("LevelProgress: level 16 succeeded"), std::string::npos) << console;
     EXPECT_EQ(Stored(Keys::LastSuccessfulVirtualLevelIndex), 15);
+}
+
+// data/README's curve table against `--check-levels`: a designer who changes a level keeps its row
+// true, and the curve rises (lengths, the track's obstacles and belts per 100 units, expected coins).
+TEST(LevelCurveTable, EachRowSaysWhatTheCheckerReadsInItsLevelAndTheCurveRises) {
+    const std::string data = CLOCKRUN_SOURCE_DATA_DIR;
+    std::vector<std::string> lines;
+    {
+        FILE* pipe =
+            popen((std::string(CLOCKRUN_BIN) + " --check-levels --data " + data + " 2>&1").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) lines.emplace_back(buffer);
+        ASSERT_EQ(pclose(pipe), 0);
+    }
+    struct Facts {
+        int length, seconds, gates, obstacles;
+    };
+    std::map<int, Facts> levels;
+    const std::regex line(
+        "level ([0-9]+) \\S+ ok: ([0-9]+) units, ([0-9]+)\\.0 s, ([0-9]+) gates and clocks, ([0-9]+) "
+        "obstacles and belts\n");
+    for (const std::string& l : lines)
+        if (std::smatch m; std::regex_match(l, m, line))
+            levels[std::stoi(m[1])] = {std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])};
+    ASSERT_GE(levels.size(), 12u);
+
+    std::ifstream readme(data + "/README.md");
+    const std::regex row(
+        "\\| ([0-9]+) \\| \\w+ \\| [^|]+ \\| ([0-9]+) \\| ([0-9]+) s \\| ([0-9]+) \\| ([0-9]+) "
+        "\\(([0-9.]+)\\) \\| ([0-9]+) \\|");
+    int rows = 0;
+    double density = 0;
+    int length = 0, coins = 0;
+    for (std::string l; std::getline(readme, l);) {
+        std::smatch m;
+        if (!std::regex_match(l, m, row)) continue;
+        const int level = std::stoi(m[1]);
+        SCOPED_TRACE(l);
+        ASSERT_TRUE(levels.count(level));
+        const Facts& f = levels[level];
+        EXPECT_EQ(level, ++rows) << "one row per level, in order";
+        EXPECT_EQ(std::stoi(m[2]), f.length);
+        EXPECT_EQ(std::stoi(m[3]), f.seconds);
+        EXPECT_EQ(std::stoi(m[4]), f.gates);
+        EXPECT_EQ(std::stoi(m[5]), f.obstacles);
+        EXPECT_NEAR(std::stod(m[6]), 100.0 * f.obstacles / f.length, 0.051);
+        EXPECT_GT(f.length, length);
+        EXPECT_GE(100.0 * f.obstacles / f.length, density);
+        EXPECT_GT(std::stoi(m[7]), coins);
+        length = f.length, density = 100.0 * f.obstacles / f.length, coins = std::stoi(m[7]);
+    }
+    EXPECT_EQ(rows, static_cast<int>(levels.size())) << "a row for every level";
 }
 
 }  // namespace
