@@ -97,7 +97,10 @@ void main() {
         float diffuse = max(dot(normal, uToLight), 0.0);
         float shadow = (uReceiveShadow && diffuse > 0.0) ? Shadow(distanceToCamera) : 1.0;
         vec3 toCamera = normalize(uCameraPosition - vWorldPosition);
-        float highlight = pow(max(dot(normal, normalize(uToLight + toCamera)), 0.0), 48.0) * 0.22 * diffuse;
+        // The 48th power by squaring (x^32 * x^16): a software rasterizer's pow is an exp and a log.
+        float h1 = max(dot(normal, normalize(uToLight + toCamera)), 0.0);
+        float h2 = h1 * h1, h4 = h2 * h2, h8 = h4 * h4, h16 = h8 * h8;
+        float highlight = h16 * h16 * h16 * 0.22 * diffuse;
         // Surfaces facing the sky take a little more ambient than those facing the ground.
         vec3 ambient = uAmbient * (0.82 + 0.18 * normal.y);
         color = base.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * highlight * shadow;
