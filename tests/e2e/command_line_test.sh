@@ -50,12 +50,12 @@ check scene-missing 1 "no scene scenes/Nope.scene.json \(looked for $data/scenes
     --headless --frames 2 --scene scenes/Nope.scene.json --data "$data" --save-dir "$tmp/save"
 check at-frame-alone 2 "--at-frame needs --screenshot or --dump-scene" -- --headless --at-frame 3
 # A dump ends the run at its frame unless something else says how long it lasts.
-check dump-scene 0 "clockrun: 12 frames" -- --headless --scene scenes/Game.scene.json --dump-scene "$tmp/dump.json" --at-frame 12 --data "$data" --save-dir "$tmp/save"
-if grep -q '"frame": 12' "$tmp/dump.json" && grep -q '"path": "Canvas/StartScreen"' "$tmp/dump.json"; then
+check dump-scene 0 "clockrun: 12 frames" -- --headless --scene scenes/Game.scene.json --dump-scene "$tmp/dumps/new/dump.json" --at-frame 12 --data "$data" --save-dir "$tmp/save"
+if grep -q '"frame": 12' "$tmp/dumps/new/dump.json" && grep -q '"path": "Canvas/StartScreen"' "$tmp/dumps/new/dump.json"; then
     passed=$((passed + 1))
 else
     failed=$((failed + 1))
-    echo "FAIL dump-scene-content: $(head -c 300 "$tmp/dump.json")"
+    echo "FAIL dump-scene-content: $(head -c 300 "$tmp/dumps/new/dump.json")"
 fi
 check dump-too-late 1 "scene dump .* was not written: the run ended before frame 50" -- --headless --frames 10 --dump-scene "$tmp/late.json" --at-frame 50 --data "$data" --save-dir "$tmp/save"
 
@@ -73,8 +73,12 @@ check script-gives-up 1 "the script $tmp/lost.txt stopped on an error" -- --head
 # Files named for the run that cannot be used stop it before it starts.
 check remote-settings-missing 1 "no remote settings file $tmp/none.json" -- --headless --frames 1 \
     --remote-settings "$tmp/none.json" --data "$data" --save-dir "$tmp/save"
-check analytics-log-unwritable 1 "cannot open the analytics log $tmp/none/a.jsonl" -- --headless --frames 1 \
-    --analytics-log "$tmp/none/a.jsonl" --data "$data" --save-dir "$tmp/save"
+touch "$tmp/plain-file"
+check analytics-log-unwritable 1 "cannot open the analytics log $tmp/plain-file/a.jsonl" -- --headless --frames 1 \
+    --analytics-log "$tmp/plain-file/a.jsonl" --data "$data" --save-dir "$tmp/save"
+# Output files may name folders that do not exist yet.
+check new-folders 0 "clockrun: 1 frames" -- --headless --frames 1 --log-file "$tmp/logs/a/run.log" \
+    --analytics-log "$tmp/logs/b/analytics.jsonl" --data "$data" --save-dir "$tmp/save"
 # Checking the levels reads the data only: no save store or player log appears.
 check check-levels 0 "clockrun: all [0-9]+ levels pass" -- --check-levels --data "$data" --save-dir "$tmp/untouched"
 if [ -e "$tmp/untouched" ]; then
