@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -171,14 +172,19 @@ ScriptParseResult ParseInputScript(const std::string& text, const std::string& f
 }
 
 ScriptParseResult LoadInputScript(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const auto unreadable = [&path] {
         ScriptParseResult result;
         result.error = "cannot read the script " + path;
         return result;
-    }
+    };
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return unreadable();
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return unreadable();
     std::ostringstream text;
     text << file.rdbuf();
+    if (file.bad()) return unreadable();
     return ParseInputScript(text.str(), path);
 }
 

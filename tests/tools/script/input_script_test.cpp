@@ -91,8 +91,10 @@ TEST(InputScript, AMalformedLineIsAnErrorNamingTheFileAndTheLine) {
     }
 }
 
-TEST(InputScript, AMissingFileIsAnError) {
+TEST(InputScript, AMissingFileOrAFolderIsAnError) {
     EXPECT_EQ(LoadInputScript("/nonexistent/run.txt").error, "cannot read the script /nonexistent/run.txt");
+    const std::string folder = testing::TempDir();
+    EXPECT_EQ(LoadInputScript(folder).error, "cannot read the script " + folder);
 }
 
 }  // namespace
