@@ -369,9 +369,22 @@ void PhysicsSystem::Step() {
 void PhysicsSystem::Deliver(TriggerPhase phase, const Ref<Collider>& self, const Ref<Collider>& other) const {
     Collider* collider = self.Get();
     if (!collider || !other) return;
-    std::vector<Ref<Component>> receivers;
-    auto collect = [&receivers](const GameObject& object) {
-        for (const auto& c : object.components()) receivers.emplace_back(c.get());
+    static constexpr unsigned kPhaseCallbacks[] = {kTriggerEnterCallback, kTriggerStayCallback,
+                                                   kTriggerExitCallback};
+    const unsigned callback = kPhaseCallbacks[static_cast<int>(phase)];
+    // A callback may deliver again (disabling a collider sends its exits): each depth has its own
+    // list, kept between steps so that delivering allocates nothing once warm.
+    if (deliveryDepth_ == receiverLists_.size()) receiverLists_.emplace_back();
+    std::vector<Ref<Component>>& receivers = receiverLists_[deliveryDepth_];
+    receivers.clear();
+    struct DepthScope {
+        size_t& depth;
+        explicit DepthScope(size_t& d) : depth(d) { ++depth; }
+        ~DepthScope() { --depth; }
+    } scope(deliveryDepth_);
+    auto collect = [&receivers, callback](const GameObject& object) {
+        for (const auto& c : object.components())
+            if (c->OverriddenCallbacks() & callback) receivers.emplace_back(c.get());
     };
     collect(collider->gameObject());
     if (const Rigidbody* rb = collider->attachedRigidbody();

@@ -21,6 +21,7 @@
 // so a teleport touches nothing on the way): a fast straight mover must be longer along its path
 // than its travel per step (at 40 m/s: 0.8 m).
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -92,6 +93,9 @@ private:
     std::unique_ptr<btCollisionWorld> world_;
     std::vector<std::unique_ptr<Body>> bodies_;
     std::vector<Contact> contacts_;  // sorted by key
+    // Deliver's receivers, one list per nested delivery (a deque: a deeper one never moves them).
+    mutable std::deque<std::vector<Ref<Component>>> receiverLists_;
+    mutable size_t deliveryDepth_ = 0;
     uint32_t nextBodyId_ = 1;
 };
 

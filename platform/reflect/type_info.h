@@ -18,6 +18,7 @@ namespace engine {
 using Json = nlohmann::json;
 class Object;
 class Component;
+class Collider;
 class LoadContext;
 class CloneContext;
 
@@ -40,12 +41,17 @@ struct MethodInfo {
 };
 
 // The per-frame callbacks a component class may override. The frame loop visits a component in a
-// phase only when its class overrides that callback, so a type without Update costs nothing there.
+// phase only when its class overrides that callback, so a type without Update costs nothing there;
+// the physics likewise calls the trigger callbacks only on the classes that have them.
 enum FramePhases : unsigned {
     kFixedUpdatePhase = 1u << 0,
     kUpdatePhase = 1u << 1,
     kLateUpdatePhase = 1u << 2,
     kAllFramePhases = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase,
+    kTriggerEnterCallback = 1u << 3,
+    kTriggerStayCallback = 1u << 4,
+    kTriggerExitCallback = 1u << 5,
+    kAllCallbacks = kAllFramePhases | kTriggerEnterCallback | kTriggerStayCallback | kTriggerExitCallback,
 };
 
 class TypeInfo {
@@ -56,7 +62,7 @@ public:
     // The C++ type this info was built for: a class that does not declare its own CLOCKRUN_OBJECT
     // reports its base's info, which the engine notices by comparing it with typeid.
     const std::type_info* cppType = nullptr;
-    unsigned framePhases = kAllFramePhases;  // for components: the callbacks the class overrides
+    unsigned framePhases = kAllCallbacks;             // for components: the callbacks the class overrides
     std::function<std::unique_ptr<Object>()> create;  // empty for abstract and plain data types
     std::vector<FieldInfo> fields;                    // base fields first, in declaration order
     std::vector<MethodInfo> methods;
@@ -87,52 +93,68 @@ class TypeBuilder;
 }  // namespace engine
 
 // Inside a class: adds `phase` to `phases` unless the class's `Callback` is still the base's no-op
-// (typed `void (Component::*)()`). One that cannot be named here (private further up) counts as
-// overridden, to be safe.
-#define CLOCKRUN_DETAIL_FRAME_PHASE(phases, Callback, phase)                                      \
-    if constexpr (requires { &Self::Callback; }) {                                                \
-        if constexpr (!std::is_same_v<decltype(&Self::Callback), void (::engine::Component::*)()>) \
-            phases |= phase;                                                                      \
-    } else {                                                                                      \
-        phases |= phase;                                                                          \
+// (typed `void (Component::*)Arguments`). One that cannot be named here (private further up) counts
+// as overridden, to be safe.
+#define CLOCKRUN_DETAIL_CALLBACK(phases, Callback, phase, Arguments)                                      \
+    if constexpr (requires { &Self::Callback; }) {                                                        \
+        if constexpr (!std::is_same_v<decltype(&Self::Callback), void(::engine::Component::*) Arguments>) \
+            phases |= phase;                                                                              \
+    } else {                                                                                              \
+        phases |= phase;                                                                                  \
     }
+#define CLOCKRUN_DETAIL_FRAME_PHASE(phases, Callback, phase) \
+    CLOCKRUN_DETAIL_CALLBACK(phases, Callback, phase, ())
 
 // The frame callbacks `Self` overrides (see FramePhases); read by the reflection when it builds
 // the type's info.
-#define CLOCKRUN_DETAIL_FRAME_PHASES                                                        \
-public:                                                                                     \
-    template <typename Self>                                                                \
-    static constexpr unsigned OverriddenFramePhases() {                                     \
-        unsigned phases = 0;                                                                \
-        CLOCKRUN_DETAIL_FRAME_PHASE(phases, FixedUpdate, ::engine::kFixedUpdatePhase)       \
-        CLOCKRUN_DETAIL_FRAME_PHASE(phases, Update, ::engine::kUpdatePhase)                 \
-        CLOCKRUN_DETAIL_FRAME_PHASE(phases, LateUpdate, ::engine::kLateUpdatePhase)         \
-        return phases;                                                                      \
+#define CLOCKRUN_DETAIL_FRAME_PHASES                                                      \
+public:                                                                                   \
+    template <typename Self>                                                              \
+    static constexpr unsigned OverriddenFramePhases() {                                   \
+        unsigned phases = 0;                                                              \
+        CLOCKRUN_DETAIL_FRAME_PHASE(phases, FixedUpdate, ::engine::kFixedUpdatePhase)     \
+        CLOCKRUN_DETAIL_FRAME_PHASE(phases, Update, ::engine::kUpdatePhase)               \
+        CLOCKRUN_DETAIL_FRAME_PHASE(phases, LateUpdate, ::engine::kLateUpdatePhase)       \
+        CLOCKRUN_DETAIL_CALLBACK(phases, OnTriggerEnter, ::engine::kTriggerEnterCallback, \
+                                 (::engine::Collider&))                                   \
+        CLOCKRUN_DETAIL_CALLBACK(phases, OnTriggerStay, ::engine::kTriggerStayCallback,   \
+                                 (::engine::Collider&))                                   \
+        CLOCKRUN_DETAIL_CALLBACK(phases, OnTriggerExit, ::engine::kTriggerExitCallback,   \
+                                 (::engine::Collider&))                                   \
+        return phases;                                                                    \
     }
 
 // Declares an object type's reflection hooks. The .cpp that defines the type adds
 // CLOCKRUN_DEFINE_OBJECT(Type) and `void Type::Reflect(engine::TypeBuilder<Type>&)` if it has fields.
-#define CLOCKRUN_OBJECT(Type, Base)                                 \
-public:                                                             \
-    using Super = Base;                                             \
-    static constexpr const char* kTypeName = #Type;                 \
-    static const ::engine::TypeInfo& StaticType();                  \
-    const ::engine::TypeInfo& GetType() const override;             \
-    CLOCKRUN_DETAIL_FRAME_PHASES                                    \
-                                                                    \
+#define CLOCKRUN_OBJECT(Type, Base)                     \
+public:                                                 \
+    using Super = Base;                                 \
+    static constexpr const char* kTypeName = #Type;     \
+    static const ::engine::TypeInfo& StaticType();      \
+    const ::engine::TypeInfo& GetType() const override; \
+    CLOCKRUN_DETAIL_FRAME_PHASES                        \
+                                                        \
 private:
 
-#define CLOCKRUN_DEFINE_OBJECT(Type)                                                       \
-    const ::engine::TypeInfo& Type::StaticType() { return ::engine::TypeOf<Type>(); }      \
-    const ::engine::TypeInfo& Type::GetType() const { return ::engine::TypeOf<Type>(); }
+#define CLOCKRUN_DEFINE_OBJECT(Type)                  \
+    const ::engine::TypeInfo& Type::StaticType() {    \
+        return ::engine::TypeOf<Type>();              \
+    }                                                 \
+    const ::engine::TypeInfo& Type::GetType() const { \
+        return ::engine::TypeOf<Type>();              \
+    }
 
 // For class templates and header-only types: everything inline (include reflect.h first).
-#define CLOCKRUN_OBJECT_INLINE(Type, Base)                                                   \
-public:                                                                                      \
-    using Super = Base;                                                                      \
-    static constexpr const char* kTypeName = #Type;                                          \
-    static const ::engine::TypeInfo& StaticType() { return ::engine::TypeOf<Type>(); }       \
-    const ::engine::TypeInfo& GetType() const override { return ::engine::TypeOf<Type>(); } \
-    CLOCKRUN_DETAIL_FRAME_PHASES                                                             \
-                                                                                             \
+#define CLOCKRUN_OBJECT_INLINE(Type, Base)               \
+public:                                                  \
+    using Super = Base;                                  \
+    static constexpr const char* kTypeName = #Type;      \
+    static const ::engine::TypeInfo& StaticType() {      \
+        return ::engine::TypeOf<Type>();                 \
+    }                                                    \
+    const ::engine::TypeInfo& GetType() const override { \
+        return ::engine::TypeOf<Type>();                 \
+    }                                                    \
+    CLOCKRUN_DETAIL_FRAME_PHASES                         \
+                                                         \
 private:

@@ -130,10 +130,7 @@ void Engine::RunFixedSteps() {
 
 namespace {
 unsigned FramePhasesOf(const Component& c) {
-    const TypeInfo& type = c.GetType();
-    // A class without its own CLOCKRUN_OBJECT reports its base's info, which may not know what the
-    // class overrides: such a component takes part in every phase.
-    return type.cppType && *type.cppType == typeid(c) ? type.framePhases : kAllFramePhases;
+    return c.OverriddenCallbacks() & kAllFramePhases;
 }
 constexpr unsigned kPhaseBits[] = {kFixedUpdatePhase, kUpdatePhase, kLateUpdatePhase};
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/scene/component.h"
 
+#include <typeinfo>
+
 #include "platform/reflect/reflect.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_host.h"
@@ -13,6 +15,11 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 
 bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
+
+unsigned Component::OverriddenCallbacks() const {
+    const TypeInfo& type = GetType();
+    return type.cppType && *type.cppType == typeid(*this) ? type.framePhases : kAllCallbacks;
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();

@@ -22,6 +22,9 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // The callbacks this component's class overrides (FramePhases bits): every one when the class
+    // has no CLOCKRUN_OBJECT of its own, since its base's info cannot know.
+    unsigned OverriddenCallbacks() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
@@ -66,7 +69,7 @@ private:
     bool startQueued_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyed_ = false;
-    bool registered_ = false;        // awake: in the engine's frame-phase lists
+    bool registered_ = false;           // awake: in the engine's frame-phase lists
     int phaseSlots_[3] = {-1, -1, -1};  // slot in each phase list the class takes part in
 };
 

@@ -35,6 +35,26 @@ private:
 };
 CLOCKRUN_DEFINE_OBJECT(ContactLog)
 
+// Only enters; the physics reads that from the class and calls it for nothing else.
+class EnterCounter : public Behaviour {
+    CLOCKRUN_OBJECT(EnterCounter, Behaviour)
+public:
+    int enters = 0;
+
+protected:
+    void OnTriggerEnter(Collider&) override { ++enters; }
+};
+CLOCKRUN_DEFINE_OBJECT(EnterCounter)
+
+// No reflection of its own: its base's info cannot know about the exits it adds.
+class EnterAndExitCounter : public EnterCounter {
+public:
+    int exits = 0;
+
+protected:
+    void OnTriggerExit(Collider&) override { ++exits; }
+};
+
 }  // namespace trigger_probes
 
 namespace {
@@ -92,6 +112,24 @@ TEST_F(TriggerTest, ContactsEnterStayOncePerStepAndExit) {
     engine().SetFrameTime(0.04f);
     Frames(2);
     EXPECT_EQ(zoneLog.events, (Events{"Enter:Ball", "Stay:Ball", "Stay:Ball", "Stay:Ball"}));
+}
+
+TEST_F(TriggerTest, OnlyTheCallbacksAClassOverridesAreCalledAndAnUnreflectedSubclassGetsThemAll) {
+    GameObject& zone = Crate("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    GameObject& ball = Ball("Ball", {5, 0, 0});
+    auto& enters = zone.AddComponent<EnterCounter>();
+    auto& both = ball.AddComponent<EnterAndExitCounter>();
+    EXPECT_EQ(enters.OverriddenCallbacks() & kAllCallbacks & ~kAllFramePhases,
+              unsigned(kTriggerEnterCallback));
+    EXPECT_EQ(both.OverriddenCallbacks(), unsigned(kAllCallbacks));
+    Frames(1);
+    ball.transform().SetPosition({0, 0, 0});
+    Frames(3);
+    ball.transform().SetPosition({5, 0, 0});
+    Frames(2);
+    EXPECT_EQ(enters.enters, 1);
+    EXPECT_EQ(both.enters, 1);
+    EXPECT_EQ(both.exits, 1);
 }
 
 TEST_F(TriggerTest, PairingRules) {
