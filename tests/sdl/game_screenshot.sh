@@ -3,8 +3,9 @@
 # with Mesa's software rasteriser: a mid-run frame of the bot's first level, whose progress bar has
 # begun to fill and whose figure keeps its shading, the big clock's countdown with its targets and
 # hand and its top mark clear of the level badge, and the ending screen after a scripted run, with
-# its green NEXT LEVEL button. Each picture must be 540x960, not one flat colour, with the expected
-# colour where it belongs.
+# its green NEXT LEVEL button; and the start screen, with the figure in sight between the hint and
+# the upgrade cards, and on a tall phone (540x1170) the cards inside the screen. Each picture must
+# be its screen's size, not one flat colour, with the expected colour where it belongs.
 # Usage: game_screenshot.sh CLOCKRUN PNG_CHECK DATA_DIR OUT_DIR
 set -eu
 clockrun=$1
@@ -24,11 +25,12 @@ export LIBGL_ALWAYS_SOFTWARE=1
 rm -rf "$out"
 mkdir -p "$out"
 
-shoot() {  # shoot NAME FRAME ARGS...: saves $out/NAME.png at FRAME
+screen=540x960
+shoot() {  # shoot NAME FRAME ARGS...: saves $out/NAME.png at FRAME on $screen
     name=$1
     frame=$2
     shift 2
-    if ! xvfb-run -a -s "-screen 0 1280x1024x24" "$clockrun" --headless --seed 1 --screen 540x960 \
+    if ! xvfb-run -a -s "-screen 0 1280x1024x24" "$clockrun" --headless --seed 1 --screen "$screen" \
         --data "$data" --save-dir "$out/save-$name" --screenshot "$out/$name.png" --at-frame "$frame" \
         --frames "$((frame + 1))" "$@" >"$out/$name.log" 2>&1; then
         cat "$out/$name.log" >&2
@@ -54,4 +56,20 @@ shoot countdown 2300 --script "$data/scripts/straight_run.txt"
 # The ending, once the big clock has counted down: the lower band of the NEXT LEVEL button.
 shoot ending 2640 --script "$data/scripts/straight_run.txt"
 "$png_check" "$out/ending.png" 540x960 100,874,340,22 "#38C74A" || fail "the ending frame shows no NEXT LEVEL button"
+# The start screen: the yellow figure shows above the upgrade cards.
+shoot start 400
+"$png_check" "$out/start.png" 540x960 248,565,44,60 "#EDDB1E" 0.3 || fail "the start screen covers the figure"
+
+# On a 19.5:9 phone the row of cards keeps a margin of runway at both sides: the outer cards' dark
+# rims are on screen, and no card colour reaches the screen's edges.
+screen=540x1170
+shoot start-tall 400
+card="#222E53"
+"$png_check" "$out/start-tall.png" 540x1170 57,880,12,150 "$card" || fail "the leftmost card is not where it should be on a tall screen"
+"$png_check" "$out/start-tall.png" 540x1170 471,880,12,150 "$card" || fail "the rightmost card is not where it should be on a tall screen"
+for edge in 0,880,44,150 496,880,44,150; do
+    if "$png_check" "$out/start-tall.png" 540x1170 "$edge" "$card" 0.05 >/dev/null; then
+        fail "the upgrade cards reach the side of a tall screen (rect $edge)"
+    fi
+done
 echo "game screenshots pass"
