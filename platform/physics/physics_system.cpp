@@ -109,6 +109,9 @@ PhysicsSystem::PhysicsSystem()
       filter_(std::make_unique<PairFilter>()),
       broadphase_(std::make_unique<btDbvtBroadphase>()) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+    // Moved boxes are paired once per step, tree against tree, instead of each one querying both
+    // trees as it moves: the bullets, hands and runner move every step.
+    static_cast<btDbvtBroadphase&>(*broadphase_).m_deferedcollide = true;
     world_ = std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get());
 }
 
