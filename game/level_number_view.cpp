@@ -17,8 +17,17 @@ void LevelNumberView::Reflect(engine::TypeBuilder<LevelNumberView>& t) {
     t.Field("levelLabel", &LevelNumberView::levelLabel);
 }
 
+// Shown again on each enabling, when a level is loaded: the scene enables its screens once before
+// the first level loads, and Start, on the first frame, needs the loader in any case.
+void LevelNumberView::OnEnable() {
+    if (const ILevelLoader* loader = LevelServiceLocator::Instance().ActiveLoader()) Show(*loader);
+}
+
 void LevelNumberView::Start() {
-    ILevelLoader& loader = RequireService(LevelServiceLocator::Instance().ActiveLoader(), "level loader");
+    Show(RequireService(LevelServiceLocator::Instance().ActiveLoader(), "level loader"));
+}
+
+void LevelNumberView::Show(const ILevelLoader& loader) {
     const std::string label = "Level " + std::to_string(loader.VirtualCurrentLevelIndex() + 1);
     if (!levelLabel)
         return engine::Log::Warning("LevelNumberView: no levelLabel to show \"" + label + "\" on");

@@ -71,6 +71,8 @@ constexpr const char* kGameScene = R"({ "objects": [
           { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
           { "type": "EndingMenu" } ],
         "children": [
+          { "name": "Level", "id": "endLevel", "components": [
+              { "type": "RectTransform" }, { "type": "Text" }, { "type": "LevelNumberView", "levelLabel": "endLevel" } ] },
           { "name": "NextLevelButton", "components": [
               { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.5], "sizeDelta": [0, 0] },
               { "type": "Image" },

@@ -128,6 +128,28 @@ TEST_F(StatesAndScreensTest, NextLevelButtonOnlyAnnouncesTheClick) {
     EXPECT_EQ(OpenMenuName(), "EndingMenu");
 }
 
+// The ending screen outlives the levels: each time it opens, its label names the level just played.
+TEST_F(StatesAndScreensTest, TheEndingScreenNamesTheLevelItOpensFor) {
+    const auto endLabel = [] {
+        return engine::UiAutomation::Find("Canvas/EndScreen/Level")->GetComponent<engine::Text>()->text();
+    };
+    StartSession();
+    BridgeStandIn bridge;
+    EventBus<Tovrin::Game::Events::NextLevelButtonClickedEvent>::AddListener(
+        {&bridge, &BridgeStandIn::OnNext});
+    for (const char* level : {"Level 1", "Level 2"}) {
+        SCOPED_TRACE(level);
+        Click(kStartButton);
+        Level().GetComponentInChildren<Tovrin::Game::FinishLine>()->Interact();
+        FinishRun();
+        Frames(1);
+        ASSERT_TRUE(ScreenShown("Canvas/EndScreen"));
+        EXPECT_EQ(endLabel(), level);
+        Click(kNextLevelButton);
+        Frames(1);
+    }
+}
+
 // The next level replaces the old one within a frame: its states, holder and label must take over
 // while the old level's objects are still waiting for their destruction.
 TEST_F(StatesAndScreensTest, TheNextLevelStartsAgainOnTheStartScreen) {
