@@ -280,7 +280,8 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
         while (!g_stop && !presentation.quitRequested()) {
             if (o.frames && frames >= *o.frames) break;
             if (levelsDone()) break;
-            if (o.seconds && engine::Time::timeAsDouble() >= *o.seconds - 1e-9) break;
+            // On the run's own clock: a menu that pauses the game must not hold the run forever.
+            if (o.seconds && engine::Time::State().unscaledTime >= *o.seconds - 1e-9) break;
             if (done()) break;
             if (engine::Restart::Requested()) break;
             const auto frameStart = Clock::now();

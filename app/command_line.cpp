@@ -31,7 +31,7 @@ const char* Usage() {
            "  --levels N             stop after N completed levels (headless, someone must play them:\n"
            "                         --autoplay or --script)\n"
            "  --frames N             stop after N frames\n"
-           "  --seconds S            stop after S seconds of game time\n"
+           "  --seconds S            stop after S seconds (a paused game's seconds count too)\n"
            "  --script FILE          scripted input (taps, drags, holds, keys, text, UI clicks, waits; the\n"
            "                         format is in the README, examples in data/scripts/); a headless\n"
            "                         run ends when the script has played; a bad script exits 2,\n"

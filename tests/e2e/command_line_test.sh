@@ -65,6 +65,10 @@ printf 'wait 3\ntap 10 ten\n' > "$tmp/bad.txt"
 check malformed-script 2 "bad.txt line 2: 'ten' is not a screen coordinate" -- --headless --script "$tmp/bad.txt"
 check example-script 0 "clockrun: [0-9]+ frames" -- --headless --script "$data/scripts/first_run.txt" \
     --data "$data" --save-dir "$tmp/save"
+# A menu left open pauses the game; --seconds still ends the run on time.
+printf 'wait 5s\ntap 20 20\ntap 20 20\ntap 20 20\n' > "$tmp/paused.txt"
+check seconds-while-paused 0 "clockrun: 4[78][0-9] frames" -- --headless --script "$tmp/paused.txt" --seconds 8 \
+    --data "$data" --save-dir "$tmp/save"
 # A click whose object never comes stops the script, and the run fails with it.
 printf 'wait 3\nclick Canvas/NoSuchButton\n' > "$tmp/lost.txt"
 check script-gives-up 1 "the script $tmp/lost.txt stopped on an error" -- --headless --script "$tmp/lost.txt" \
