@@ -67,6 +67,16 @@ bool IsSoftwareRenderer(std::string_view renderer) {
     return false;
 }
 
+std::vector<int> SampleCountsToTry(int requested) {
+    std::vector<int> counts;
+    if (requested > 1) counts.push_back(requested);
+    int lower = 2;
+    while (lower * 2 < requested) lower *= 2;
+    for (; lower >= 2 && lower < requested; lower /= 2) counts.push_back(lower);
+    counts.push_back(0);
+    return counts;
+}
+
 bool Window::Open(const WindowOptions& options, std::string* error) {
     Close();
     const auto fail = [&](const std::string& what) {
@@ -116,8 +126,7 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
 }
 
 bool Window::CreateWindowAndContext(const WindowOptions& options, Uint32 flags, int samples) {
-    // With multisampling first, then without where the driver cannot give it.
-    for (const int tried : {samples, 0}) {
+    for (const int tried : SampleCountsToTry(samples)) {
         RequestContext(tried);
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.width, options.height, flags);

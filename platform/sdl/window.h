@@ -5,6 +5,7 @@
 // window opens anywhere a GL 3.3 core (or GLES 3.0) context exists.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 
@@ -26,6 +27,10 @@ struct WindowOptions {
 // True for the GL_RENDERER names of rasterizers that run on the CPU (Mesa's llvmpipe, softpipe and
 // swrast, SwiftShader, ...).
 bool IsSoftwareRenderer(std::string_view renderer);
+
+// The sample counts a window asks for in turn when the driver refuses a count: the one requested,
+// each lower power of two down to 2, then none (a driver that has no 8x usually has 4x).
+std::vector<int> SampleCountsToTry(int requested);
 
 class Window {
 public:
