@@ -14,6 +14,10 @@ DataError::DataError(std::string file, std::string path, std::string message)
       path_(std::move(path)),
       message_(std::move(message)) {}
 
+std::string LoadContext::ReferenceTo(const char* typeName) {
+    return typeName ? std::string("a reference to ") + typeName : std::string("a reference");
+}
+
 void LoadContext::Fail(const std::string& message) const { throw DataError(file_, path(), message); }
 
 std::string LoadContext::path() const {

@@ -33,6 +33,9 @@ public:
     virtual void Reference(const Json& value, RefKind kind, std::string expected,
                            std::function<bool(Object*)> assign) = 0;
 
+    // What a reference field expects, for its error message ("a reference to Button").
+    static std::string ReferenceTo(const char* typeName);
+
     [[noreturn]] void Fail(const std::string& message) const;
     const std::string& file() const { return file_; }
     std::string path() const;

@@ -173,9 +173,9 @@ struct FieldTraits<Ref<T>> {
     static void Read(Ref<T>& v, const Json& j, LoadContext& ctx) {
         v = nullptr;
         if (jsonio::IsNull(j)) return;
-        std::string expected = "a reference";
-        if constexpr (requires { T::kTypeName; }) expected = std::string("a reference to ") + T::kTypeName;
-        ctx.Reference(j, Kind(), expected, [&v](Object* o) {
+        const char* typeName = nullptr;
+        if constexpr (requires { T::kTypeName; }) typeName = T::kTypeName;
+        ctx.Reference(j, Kind(), LoadContext::ReferenceTo(typeName), [&v](Object* o) {
             T* t = dynamic_cast<T*>(o);
             if (!t) return false;
             v = Ref<T>(t);
