@@ -4,9 +4,10 @@
 // gun's level and hands at the finish line. A
 // level counts once its ending is over (GameFinishEvent after its completion), so a run that stops
 // after the N-th (--levels N) has waited out the N-th countdown and kept its coins.
+#include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "framework/core/common_events.h"
 #include "framework/core/game_events.h"
@@ -28,8 +29,10 @@ public:
     // Also prints each line on stdout as it comes (for a console that does not show the log's
     // information lines).
     void PrintLines(bool print) { print_ = print; }
-    // The report lines so far, also written to the log as they come.
-    const std::vector<std::string>& lines() const { return lines_; }
+    // The latest kKeptLines report lines (all of them in a shorter run), also written to the log as
+    // they come; a long run keeps no more, so its memory does not grow level by level.
+    static constexpr size_t kKeptLines = 100;
+    const std::deque<std::string>& lines() const { return lines_; }
 
     void OnLevelLoadCompleted(
         engine::Object* sender,
@@ -58,7 +61,7 @@ private:
     };
     std::optional<Completion> pending_;
     double coins_ = 0;  // "Gold" paid since the level loaded
-    std::vector<std::string> lines_;
+    std::deque<std::string> lines_;
     bool print_ = false;
 };
 
