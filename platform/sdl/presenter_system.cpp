@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/frame/render_frame_builder.h"
+#include "platform/input/input.h"
 #include "platform/input/screen.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
@@ -69,8 +70,18 @@ PresenterSystem* PresenterSystem::Current() {
 }
 
 void PresenterSystem::Input() {
+    // The input system has applied this frame's keys by now, whether the window or a script
+    // pressed them; a key reads as down for one frame per press, so each press toggles once.
+    ReactToToolKeys();
     Pump();
     SyncTextInput();
+}
+
+void PresenterSystem::ReactToToolKeys() {
+    if (Input::GetKeyDown(KeyCode::F12)) SaveScreenshotNow();
+    if (!AppFacts::isDevelopmentBuild()) return;
+    if (Input::GetKeyDown(KeyCode::F3)) overlayVisible_ = !overlayVisible_;
+    if (Input::GetKeyDown(KeyCode::F1)) inspectorVisible_ = !inspectorVisible_;
 }
 
 void PresenterSystem::EndOfFrame() {
@@ -87,12 +98,6 @@ void PresenterSystem::Handle(const WindowSignals& signals) {
     if (signals.focused) {
         // The game goes on as the engine's time says; only the sound stops while the window is away.
         if (MixerAudioBackend* mixer = Mixer()) *signals.focused ? mixer->Resume() : mixer->Pause();
-    }
-    const bool developer = AppFacts::isDevelopmentBuild();
-    for (const Key key : signals.pressed) {
-        if (key == Key::F12) SaveScreenshotNow();
-        if (key == Key::F3 && developer) overlayVisible_ = !overlayVisible_;
-        if (key == Key::F1 && developer) inspectorVisible_ = !inspectorVisible_;
     }
 }
 

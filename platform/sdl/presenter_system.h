@@ -4,8 +4,9 @@
 // queues for the next frame, so what the player did while looking at a frame reaches the very next
 // input step. At the presentation step it builds the frame from the scenes and the UI and draws it.
 // It also answers for the window's side of a run: closing, resizing (the Screen follows the
-// drawable size), focus (audio pauses), F12 screenshots and, in development builds only, the F3
-// frame-time overlay and the F1 inspector.
+// drawable size) and focus (audio pauses). The tool keys (F12 screenshots and, in development
+// builds only, the F3 frame-time overlay and the F1 inspector) answer the engine's key input, so a
+// scripted press works as a real one does.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,6 +70,7 @@ public:
 
 private:
     void Pump();
+    void ReactToToolKeys();
     void ApplyScreen(Vector2 drawable);
     void SyncTextInput();
     void SaveScreenshotNow();

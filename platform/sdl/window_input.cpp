@@ -29,7 +29,6 @@ struct Injection {
     void operator()(const MouseWheel&) const {}
     void operator()(const KeyDown& e) const {
         // Repeats still reach the game: a held backspace keeps deleting in an input field.
-        if (!e.repeat) signals.pressed.push_back(e.key);
         if (const KeyCode code = ToKeyCode(e.key); code != KeyCode::None) InputInjector::KeyDown(code);
     }
     void operator()(const KeyUp& e) const {

@@ -1,8 +1,8 @@
 #pragma once
 // Hands the presenter's window events to the engine: the mouse's left button and every finger go
 // to the InputInjector as pointers (y flipped to the engine's bottom-left origin), keys and typed
-// text as keys and text. What concerns the app rather than the game (closing, resizing, focus, the
-// developer shortcuts) comes back as WindowSignals. No SDL here, so tests drive it without a window.
+// text as keys and text. What concerns the app rather than the game (closing, resizing, focus)
+// comes back as WindowSignals. No SDL here, so tests drive it without a window.
 #include <optional>
 #include <vector>
 
@@ -20,8 +20,6 @@ struct WindowSignals {
     std::optional<Vector2> resized;
     // The latest focus change: false lost, true regained.
     std::optional<bool> focused;
-    // Keys that went down (repeats left out), in order.
-    std::vector<Key> pressed;
 };
 
 // `drawableHeight` is the height the positions are measured in; a resize inside the batch changes

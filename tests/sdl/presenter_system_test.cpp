@@ -12,6 +12,7 @@
 
 #include "platform/audio/audio_backend.h"
 #include "platform/core/app_facts.h"
+#include "platform/input/input_injector.h"
 #include "platform/input/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/sdl/mixer_audio.h"
@@ -25,6 +26,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using engine::KeyCode;
 using engine::sdl::PresenterSystem;
 
 class PresenterSystemTest : public testing_support::EngineTest {
@@ -129,6 +131,16 @@ TEST_F(PresenterSystemTest, F12SavesAScreenshotAndTheToolKeysNeedADevelopmentBui
     EXPECT_TRUE(system->overlayVisible());
     EXPECT_TRUE(system->inspectorVisible());
     EXPECT_GT(system->overlay().averageFrameMs(), 0);
+
+    // Keys pressed through the engine's input, as a script presses them, work the same, once each.
+    // Held for some frames, each key still counts as one press.
+    for (const KeyCode key : {KeyCode::F3, KeyCode::F1, KeyCode::F12}) engine::InputInjector::KeyDown(key);
+    Frames(3);
+    for (const KeyCode key : {KeyCode::F3, KeyCode::F1, KeyCode::F12}) engine::InputInjector::KeyUp(key);
+    Frames(2);
+    EXPECT_FALSE(system->overlayVisible());
+    EXPECT_FALSE(system->inspectorVisible());
+    EXPECT_EQ(Screenshots(), 2);
 }
 
 TEST_F(PresenterSystemTest, ACaptureLandsOnItsFrameAndClosingAsksToQuit) {

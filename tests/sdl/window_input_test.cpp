@@ -70,11 +70,8 @@ TEST_F(WindowInputTest, FingersArePointersButTheRightAndMiddleButtonsAreNot) {
     EXPECT_EQ(clicks, 1) << "the second finger pressed and released the button";
 }
 
-TEST_F(WindowInputTest, KeysAndTextReachTheGameAndNewPressesAreReportedForShortcuts) {
-    const WindowSignals signals = Send(
-        {KeyDown{Key::A}, KeyDown{Key::A, true}, KeyDown{Key::F12}, KeyDown{Key::Other}, TextInput{"hé"}});
-    EXPECT_EQ(signals.pressed, (std::vector<Key>{Key::A, Key::F12, Key::Other}))
-        << "repeats are not new presses";
+TEST_F(WindowInputTest, KeysAndTextReachTheGame) {
+    Send({KeyDown{Key::A}, KeyDown{Key::A, true}, KeyDown{Key::F12}, KeyDown{Key::Other}, TextInput{"hé"}});
     EXPECT_TRUE(engine::Input::GetKeyDown(KeyCode::A));
     EXPECT_TRUE(engine::Input::GetKeyDown(KeyCode::F12));
     EXPECT_EQ(engine::Input::inputString(), "hé");
