@@ -1,5 +1,7 @@
 #include "platform/sdl/window.h"
 
+#include <string>
+
 #include "platform/core/log.h"
 #include "platform/sdl/gl.h"
 
@@ -31,6 +33,22 @@ constexpr float kFallbackDpi = 160.0f;
 // SDL falls back to these where there is no display: they render, but nobody sees the window.
 bool IsInvisibleDriver(const char* driver) {
     return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+// SDL tries Wayland first, and libwayland prints a complaint of its own when it has no runtime
+// folder to find a compositor in. Where none can be reached the driver is left out of the ones SDL
+// tries, so the console says only what the game says. A driver named in SDL_VIDEODRIVER still wins.
+void SkipUnreachableWayland() {
+    const char* socket = SDL_getenv("WAYLAND_DISPLAY");
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    if ((socket && socket[0] == '/') || (runtime && runtime[0] == '/')) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (SDL_strcmp(name, "wayland") == 0) continue;
+        drivers += (drivers.empty() ? "" : ",") + std::string(name);
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
 }
 
 void RequestContext(int samples) {
@@ -87,6 +105,7 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     // Touches arrive as fingers; the mouse must not pretend to be one.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        SkipUnreachableWayland();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video");
         ownsVideo_ = true;
     }

@@ -102,5 +102,16 @@ echo '{ "objects": [ { "components": [ { "type": "NoSuchThing" } ] } ] }' > "$tm
 check broken-scene 1 "scenes/Bad.scene.json at objects\[0\]\.components\[0\]\.type: unknown component type" -- \
     --headless --frames 1 --data "$tmp/broken" --save-dir "$tmp/save"
 
+# Without a display (nor a Wayland runtime folder) a screenshot renders offscreen, and the console
+# holds the run's own line alone: no library's complaint about the display it could not find.
+unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR
+out="$("$bin" --headless --screenshot "$tmp/offscreen.png" --at-frame 2 --data "$data" --save-dir "$tmp/save" 2>&1)"
+if [ $? -eq 0 ] && [ -s "$tmp/offscreen.png" ] && [ "$(wc -l <<<"$out")" -eq 1 ] && grep -qE "^clockrun: 2 frames" <<<"$out"; then
+    passed=$((passed + 1))
+else
+    failed=$((failed + 1))
+    echo "FAIL offscreen-console: $out"
+fi
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
