@@ -63,6 +63,8 @@ check dump-too-late 1 "scene dump .* was not written: the run ended before frame
 check missing-script 2 "cannot read the script $tmp/none.txt" -- --headless --script "$tmp/none.txt"
 printf 'wait 3\ntap 10 ten\n' > "$tmp/bad.txt"
 check malformed-script 2 "bad.txt line 2: 'ten' is not a screen coordinate" -- --headless --script "$tmp/bad.txt"
+printf 'tap 150%% 20\n' > "$tmp/off.txt"
+check script-off-screen 2 "off.txt line 1: '150%' is off the screen" -- --headless --script "$tmp/off.txt"
 check example-script 0 "clockrun: [0-9]+ frames" -- --headless --script "$data/scripts/first_run.txt" \
     --data "$data" --save-dir "$tmp/save"
 # A menu left open pauses the game; --seconds still ends the run on time.

@@ -29,6 +29,9 @@ float Coordinate(const std::string& word, bool& percent) {
     float value = 0;
     if (!ParseFloat(text, value) || value < 0)
         throw LineError{"'" + word + "' is not a screen coordinate (pixels, or a percentage like 50%)"};
+    // Pixels past the edge are caught once the screen's size is known, when the point is played.
+    if (percent && value > 100)
+        throw LineError{"'" + word + "' is off the screen (a percentage runs from 0% to 100%)"};
     return value;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/script/script_player.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "platform/core/log.h"
@@ -24,6 +25,13 @@ double Now() {
 
 std::string Where(const InputScript& script, const ScriptCommand& command) {
     return "script " + script.file + " line " + std::to_string(command.line);
+}
+
+// 12 for 12, 12.5 for 12.5: as the script wrote it.
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
 }
 
 }  // namespace
@@ -101,6 +109,24 @@ engine::Vector2 ScriptPlayer::Screen(const ScriptPoint& point) const {
     return point.ToScreen(engine::Screen::width(), engine::Screen::height());
 }
 
+bool ScriptPlayer::OnScreen(const Step& step) {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    const ScriptPoint& p = step.point;
+    if (width <= 0 || height <= 0) return true;  // no screen yet to measure against
+    if ((p.xPercent || p.x <= static_cast<float>(width)) && (p.yPercent || p.y <= static_cast<float>(height)))
+        return true;
+    engine::Log::Error(Where(script_, *step.command) + ": the point " + Number(p.x) + " " + Number(p.y) +
+                       " is off the " + std::to_string(width) + "x" + std::to_string(height) +
+                       " screen; the script stops here");
+    Stop();
+    return false;
+}
+
+void ScriptPlayer::Stop() {
+    failed_ = true;
+    next_ = steps_.size() + 1;
+}
+
 bool ScriptPlayer::Elapsed(const ScriptTime& time) const {
     if (time.seconds) return Now() - startedAt_ >= time.amount - 1e-9;
     return framesIn_ >= static_cast<int>(time.amount);
@@ -132,10 +158,15 @@ void ScriptPlayer::Start(const Step& step) {
             waiting_ = !Elapsed(step.time);
             break;
         case S::Down:
+            if (!OnScreen(step)) return;
             fingerAt_ = Screen(step.point);
             InputInjector::PointerDown(kFingerPointer, fingerAt_);
             break;
         case S::Glide:
+            if (!OnScreen(step)) {
+                InputInjector::PointerUp(kFingerPointer, fingerAt_);  // no finger is left down
+                return;
+            }
             glideFrom_ = fingerAt_;
             gliding_ = true;
             break;
@@ -169,8 +200,7 @@ bool ScriptPlayer::Continue() {
             Where(script_, *step.command) + ": no clickable object at \"" + step.command->path + "\" after " +
             std::to_string(static_cast<int>(kClickPatienceSeconds)) + " s; the script stops here");
         clicking_ = false;
-        failed_ = true;
-        next_ = steps_.size() + 1;
+        Stop();
         return true;
     }
     ++framesIn_;

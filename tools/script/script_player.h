@@ -52,6 +52,9 @@ private:
     bool Continue();
     bool Elapsed(const ScriptTime& time) const;
     engine::Vector2 Screen(const ScriptPoint& point) const;
+    // False, with the script stopped, for a point past the screen's edge.
+    bool OnScreen(const Step& step);
+    void Stop();
 
     InputScript script_;
     std::vector<Step> steps_;

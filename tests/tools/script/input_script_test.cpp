@@ -69,6 +69,8 @@ TEST(InputScript, AMalformedLineIsAnErrorNamingTheFileAndTheLine) {
         {"tap 10 20 30\n", "run.txt line 1: expected tap X Y"},
         {"tap ten 20\n", "run.txt line 1: 'ten' is not a screen coordinate"},
         {"tap -5 20\n", "run.txt line 1: '-5' is not a screen coordinate"},
+        {"tap 150% 20\n", "run.txt line 1: '150%' is off the screen (a percentage runs from 0% to 100%)"},
+        {"drag 1 2 3 -1%\n", "run.txt line 1: '-1%' is not a screen coordinate"},
         {"wait 1.5\n", "run.txt line 1: '1.5' is not a time"},
         {"wait soon\n", "run.txt line 1: 'soon' is not a time"},
         {"wait infs\n", "run.txt line 1: 'infs' is not a time"},
@@ -89,6 +91,7 @@ TEST(InputScript, AMalformedLineIsAnErrorNamingTheFileAndTheLine) {
         const auto parsed = ParseInputScript(c.text, "run.txt");
         EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << c.text << " gave: " << parsed.error;
     }
+    EXPECT_EQ(ParseInputScript("tap 100% 0%\n", "run.txt").error, "") << "the screen's edges are on it";
 }
 
 TEST(InputScript, AMissingFileOrAFolderIsAnError) {

@@ -101,5 +101,25 @@ TEST_F(ScriptPlayerTest, AClickOnNothingWaitsThenStopsTheScriptWithAnError) {
     EXPECT_FALSE(InRunScreen()) << "the rest of the script is not played";
 }
 
+TEST_F(ScriptPlayerTest, APointPastTheScreenStopsTheScriptWithAnErrorAndLeavesNoFingerDown) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"tap 541 20\n", "script test.txt line 1: the point 541 20 is off the 540x960 screen"},
+        {"wait 1\ndrag 50% 50% 270 960.5\n", "script test.txt line 2: the point 270 960.5 is off the 540x960 screen"},
+    };
+    for (const auto& c : cases) {
+        ScriptPlayer& player = Play(c.text);
+        Frames(5);
+        EXPECT_TRUE(player.finished() && player.failed()) << c.text;
+        EXPECT_TRUE(Logged(engine::LogLevel::Error, c.error)) << c.text;
+        EXPECT_EQ(engine::Input::touchCount(), 0) << c.text;
+    }
+    ScriptPlayer& edge = Play("tap 540 960\n");
+    Frames(5);
+    EXPECT_FALSE(edge.failed()) << "the screen's far corner is on it";
+}
+
 }  // namespace
 }  // namespace tools::script
