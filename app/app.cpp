@@ -110,8 +110,8 @@ std::string FindScene(const std::string& given, const std::vector<std::string>& 
 
 // Opens the window a run needs: a visible one unless --headless, a hidden one when a headless run
 // asks for a screenshot. Returns the exit code to stop with, or -1 to go on. A windowed run that
-// cannot have its window plays headless instead (and may still exit 0); a screenshot that cannot
-// be rendered is a start-up error.
+// cannot have its window plays headless instead (and may still exit 0) when something plays it or
+// ends it; a screenshot that cannot be rendered is a start-up error.
 int OpenWindow(const Options& o, Presentation& presentation) {
     const bool capture = !o.screenshot.empty();
     if (o.headless && !capture) return -1;
@@ -119,6 +119,13 @@ int OpenWindow(const Options& o, Presentation& presentation) {
     if (presentation.Open(o, o.headless, &error)) return -1;
     if (capture)
         return StartupError("--screenshot needs a window to render in, and none can be opened: " + error);
+    // Headless, nobody would press start and the run would spin a core at full speed forever.
+    const bool played = o.autoplay || !o.script.empty();
+    const bool ends = o.frames || o.seconds || !o.dumpScene.empty();
+    if (!played && !ends)
+        return StartupError("cannot open a window (" + error +
+                            "), and headless nothing would play the game or end the run: add --autoplay "
+                            "(the bot plays) or --script FILE, or end it with --frames or --seconds");
     std::fprintf(stderr, "clockrun: cannot open a window (%s); running headless instead\n", error.c_str());
     return -1;
 }

@@ -24,7 +24,8 @@ bool ParseNumber(std::string_view text, T& out) {
 const char* Usage() {
     return "usage: clockrun [options]\n"
            "  Plays clockrun in a window (splash, then the game) unless --headless. Where no window\n"
-           "  can be opened it says so and plays headless instead.\n"
+           "  can be opened it says so and plays headless instead, when --autoplay or --script\n"
+           "  plays or --frames or --seconds ends the run; with none of them it exits 1.\n"
            "\n"
            "  --headless             run without a window (virtual clock, as fast as the CPU allows)\n"
            "  --autoplay             a bot plays: presses start, steers, buys upgrades, presses next\n"

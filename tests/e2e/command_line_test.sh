@@ -115,5 +115,11 @@ else
     echo "FAIL offscreen-console: $out"
 fi
 
+# A windowed run falls back to headless when something plays or ends it, and is refused otherwise.
+check fallback-autoplay 0 "running headless instead" -- --autoplay --frames 5 --data "$data" --save-dir "$tmp/save"
+check fallback-nothing-plays 1 "nothing would play the game or end the run: add --autoplay" -- \
+    --data "$data" --save-dir "$tmp/save"
+check fallback-levels-unplayed 1 "add --autoplay" -- --levels 1 --data "$data" --save-dir "$tmp/save"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
