@@ -5,7 +5,9 @@
 #include "app/app.h"
 #include "framework/core/module_registry.h"
 #include "platform/input/screen.h"
+#include "platform/data/data_root.h"
 #include "platform/runtime/engine.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_automation.h"
 #include "tests/support/engine_fixture.h"
 #include "upgrades/demo/player.h"
@@ -43,6 +45,26 @@ TEST_F(UpgradeDemoSceneTest, ADragDrivesTheVehicleAndTheSpeedCardMakesItFaster) 
     Frames(62);
     EXPECT_GT(car->transform().position().z - before.z, 2.0f) << "drove up the screen";
     EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
+}
+
+// Each card shows its upgrade's picture, and everything counted in gems shows a gem, not the
+// game's gold coin.
+TEST_F(UpgradeDemoSceneTest, TheCardsShowTheirIconsAndGemsShowAGem) {
+    auto sprite = [](const std::string& path) -> std::string {
+        engine::GameObject* object = engine::UiAutomation::Find(path);
+        EXPECT_TRUE(object && object->activeInHierarchy()) << path;
+        const auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+        return image ? image->sprite() : "";
+    };
+    for (const char* card : {"Turning", "Size", "Speed"}) {
+        const std::string path = std::string("Canvas/Upgrades/") + card;
+        const std::string icon = sprite(path + "/Icon");
+        EXPECT_FALSE(icon.empty()) << card;
+        EXPECT_TRUE(engine::DataRoot::Exists("textures/" + icon)) << icon;
+        EXPECT_EQ(sprite(path + "/Price/Coin"), "gem.png") << card;
+    }
+    EXPECT_EQ(sprite("Canvas/Gems/Icon"), "gem.png");
+    EXPECT_TRUE(engine::DataRoot::Exists("textures/gem.png"));
 }
 
 }  // namespace
