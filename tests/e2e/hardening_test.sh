@@ -34,6 +34,7 @@ run=(--headless --autoplay --levels 1 --data "$tmp/data" --save-dir "$tmp/save")
 
 check seconds-nan 2 "--seconds needs" -- --headless --seconds nan
 check dpi-inf 2 "--dpi needs" -- --headless --dpi inf
+check dpi-nan 2 "--dpi needs" -- --headless --dpi nan
 
 fresh
 perl -0pi -e 's/"position": \[[^\]]*\]/"position": [0, 1e400, 0]/' "$tmp/data/prefabs/FinishLine.prefab.json"
