@@ -6,9 +6,9 @@ namespace Tovrin::Game::ClockLevel {
 
 inline constexpr const char* kKey = "Clock_Level";
 
-// The level climbs about once a level played; a million leaves every product of it (clock health,
-// the ending's payouts and mark labels) far inside an int.
-inline constexpr int kMax = 1'000'000;
+// The level climbs about once a level played; ten thousand leaves every product of it (clock health,
+// the ending's payouts, their running sum over a thousand top marks, the mark labels) inside an int.
+inline constexpr int kMax = 10'000;
 
 // The stored level within [0, kMax] whatever the store holds (0 when absent); a stored value above
 // kMax is said once and read as kMax.
