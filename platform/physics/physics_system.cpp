@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/fault_guard.h"
 #include "platform/physics/pose_sweep.h"
@@ -72,6 +73,7 @@ struct PhysicsSystem::Body {
     Ref<Collider> collider;
     const GameObject* owner = nullptr;  // identity only, while the collider takes part
     Ref<Rigidbody> rigidbody;
+    bool joined = false;  // had a rigidbody: one destroyed since leaves `rigidbody` empty
     bool isTrigger = false;
     ColliderShape shape;
     std::unique_ptr<btCollisionShape> bulletShape;
@@ -82,6 +84,12 @@ struct PhysicsSystem::Body {
     bool moved = false;                                 // between the last two steps
     bool settled = false;   // went through a step unchanged in shape and rules: its contacts are known
     bool sweptBox = false;  // its broadphase box spans a sweep and must shrink back once still
+    // The world pose and lossy scale from the transforms, as read at clock time `readAt` with the
+    // collider's centre at `readCentre`; still right while neither has changed since.
+    uint64_t readAt = 0;
+    Vector3 readCentre;
+    btTransform readPose = btTransform::getIdentity();
+    Vector3 readScale;
 
     static Body& Of(const btBroadphaseProxy* proxy) {
         return *static_cast<Body*>(
@@ -191,25 +199,44 @@ void PhysicsSystem::Sync(bool newStep) {
     }
 }
 
+bool PhysicsSystem::PoseStillRead(const Body& body) {
+    // Most colliders stand still: comparing stamps up the parents is far cheaper than composing
+    // their poses again. The centre is compared bit for bit, so a cached pose is always the one
+    // that composing would give.
+    if (!body.readAt) return false;
+    if (std::memcmp(&body.readCentre, &body.collider->center, sizeof(Vector3)) != 0) return false;
+    for (const Transform* t = &body.collider->transform(); t; t = t->parent())
+        if (t->changeStamp() > body.readAt) return false;
+    return true;
+}
+
 void PhysicsSystem::SyncBody(Body& body, bool newStep) {
     const Collider& collider = *body.collider;
-    // One walk up the parents for the centre's world point, the rotation and the lossy scale,
-    // composed as the transforms' matrices would.
-    Vector3 centre = collider.center;
-    Quaternion rotation = Quaternion::Identity();
-    Vector3 scale = Vector3::One();
-    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-        centre = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), centre);
-        rotation = t->localRotation() * rotation;
-        scale = Vector3::Scale(t->localScale(), scale);
+    if (!PoseStillRead(body)) {
+        // One walk up the parents for the centre's world point, the rotation and the lossy scale,
+        // composed as the transforms' matrices would.
+        Vector3 centre = collider.center;
+        Quaternion rotation = Quaternion::Identity();
+        Vector3 scale = Vector3::One();
+        for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+            centre = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), centre);
+            rotation = t->localRotation() * rotation;
+            scale = Vector3::Scale(t->localScale(), scale);
+        }
+        body.readAt = Transform::ChangeClock();
+        body.readCentre = collider.center;
+        body.readPose = btTransform(ToBullet(rotation), ToBullet(centre));
+        body.readScale = scale;
     }
+    const Vector3& scale = body.readScale;
     const ColliderShape shape = collider.WorldShape(scale);
     Rigidbody* rigidbody = collider.attachedRigidbody();
     const bool reshaped = !body.bulletShape || shape != body.shape;
-    const bool rulesChanged = rigidbody != body.rigidbody.Get() || collider.isTrigger != body.isTrigger;
+    const bool rulesChanged = rigidbody != body.rigidbody.Get() || (body.joined && !body.rigidbody) ||
+                              collider.isTrigger != body.isTrigger;
     const bool inWorld = body.object->getBroadphaseHandle() != nullptr;
 
-    const btTransform pose(ToBullet(rotation), ToBullet(centre));
+    const btTransform& pose = body.readPose;
     if (!SamePose(pose, body.pose) || !inWorld) {
         body.pose = pose;
         body.object->setWorldTransform(pose);
@@ -228,6 +255,7 @@ void PhysicsSystem::SyncBody(Body& body, bool newStep) {
             body.object->setCollisionShape(body.bulletShape.get());
         }
         body.rigidbody = rigidbody;
+        body.joined = rigidbody != nullptr;
         body.isTrigger = collider.isTrigger;
         body.settled = false;
         if (inWorld) world_->addCollisionObject(body.object.get());

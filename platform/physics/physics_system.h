@@ -79,6 +79,7 @@ private:
     void Remove(Collider& collider);
     void Sync(bool newStep);
     void SyncBody(Body& body, bool newStep);
+    static bool PoseStillRead(const Body& body);
     void FindContacts(std::vector<Contact>& found);
     bool Touching(const Body& a, const Body& b);
     bool TouchingAt(const Body& a, const btTransform& poseA, const Body& b, const btTransform& poseB);

@@ -76,6 +76,7 @@ void Transform::DetachFromParent() {
         auto& list = parent_->children_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         parent_ = nullptr;
+        Touch();
     } else if (SceneContents* s = gameObject().owner()) {
         s->RemoveRoot(gameObject());
     }
@@ -99,6 +100,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SceneContents* to = newParent ? newParent->gameObject().owner() : from;
     if (from && to && from != to) MoveSubtree(self, *from, *to);
     parent_ = newParent;
+    Touch();
     if (newParent) newParent->children_.push_back(this);
     else if (to) to->AddRoot(self);
     if (worldPositionStays) {
@@ -108,6 +110,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
         localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
+        Touch();
     }
     self.HierarchyChanged();  // moving under an inactive parent deactivates, and back
 }
@@ -124,10 +127,14 @@ Vector3 Transform::lossyScale() const {
     return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
-void Transform::SetPosition(const Vector3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(const Vector3& p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
+}
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? parent_->rotation().Inverse() * q : q;
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -147,14 +154,22 @@ void Transform::Translate(const Vector3& delta, Space space) {
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
-    if (space == Space::Self) localRotation_ = localRotation_ * q;
-    else SetRotation(q * rotation());
+    if (space == Space::Self) {
+        localRotation_ = localRotation_ * q;
+        Touch();
+    } else {
+        SetRotation(q * rotation());
+    }
 }
 
 void Transform::Rotate(const Vector3& axis, float angleDegrees, Space space) {
     Quaternion q = Quaternion::AngleAxis(angleDegrees, axis);
-    if (space == Space::Self) localRotation_ = localRotation_ * q;
-    else SetRotation(q * rotation());
+    if (space == Space::Self) {
+        localRotation_ = localRotation_ * q;
+        Touch();
+    } else {
+        SetRotation(q * rotation());
+    }
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent, with ordered children
 // and world-space accessors. World values are computed from the chain of parents when asked.
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/math.h"
@@ -30,11 +31,30 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        Touch();
+    }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) {
+        localRotation_ = Quaternion::Euler(e);
+        Touch();
+    }
+
+    // When the local pose or the parent last changed, on a clock that only runs forward and that
+    // every transform shares. A world pose read at clock time T is still right while this
+    // transform and each of its ancestors have a stamp no later than T: a cache of world poses
+    // (the physics world's) can skip the unchanged ones without recomputing them.
+    uint64_t changeStamp() const { return changeStamp_; }
+    static uint64_t ChangeClock() { return changeClock_; }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -66,12 +86,15 @@ private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    void Touch() { changeStamp_ = ++changeClock_; }
+    static inline uint64_t changeClock_ = 0;  // the engine's scene runs on one thread
     static void MoveSubtree(GameObject& object, SceneContents& from, SceneContents& to);
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};
+    uint64_t changeStamp_ = ++changeClock_;
 };
 
 }  // namespace engine

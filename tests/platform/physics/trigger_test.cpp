@@ -281,6 +281,58 @@ TEST_F(TriggerTest, ContactsReachTheAttachedRigidbodysObject) {
     EXPECT_EQ(carLog.events, (Events{"Enter:Gate"}));
 }
 
+// A collider that has stood still for a while is found again wherever a later change puts it:
+// a move of an ancestor, a new parent, a new centre, a scale that grows it, a stay while disabled,
+// a rigidbody that joins or leaves its object.
+TEST_F(TriggerTest, AStillColliderFollowsEveryLaterChange) {
+    GameObject& zone = Crate("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    ContactLog& zoneLog = Log(zone);
+    GameObject& base = GameObject::Create("Base");
+    GameObject& arm = GameObject::Create("Arm", &base.transform());
+    GameObject& ball = Ball("Ball", {10, 0, 0});
+    ball.transform().SetParent(&arm.transform());
+    GameObject& shelf = GameObject::Create("Shelf");
+    shelf.transform().SetPosition({0, 20, 0});
+    auto* sphere = ball.GetComponent<SphereCollider>();
+    auto step = [&](const std::function<void()>& change) {
+        Frames(3);  // long enough for every cached pose to be settled
+        zoneLog.events.clear();
+        change();
+        Frames(1);
+        return zoneLog.events;
+    };
+
+    EXPECT_EQ(step([&] { base.transform().SetPosition({-9, 0, 0}); }), (Events{"Enter:Ball"}));
+    EXPECT_EQ(step([&] { ball.transform().SetParent(&shelf.transform(), false); }), (Events{"Exit:Ball"}));
+    EXPECT_EQ(step([&] { shelf.transform().SetPosition({-10, 0, 0}); }), (Events{"Enter:Ball"}));
+    EXPECT_EQ(step([&] { sphere->center = {0, 5, 0}; }), (Events{"Exit:Ball"}));
+    sphere->center = {};
+    shelf.transform().SetPosition({-10, 3, 0});  // 1.5 above the box's top face
+    EXPECT_EQ(step([&] { ball.transform().SetLocalScale({5, 5, 5}); }), (Events{"Enter:Ball"}));
+    EXPECT_EQ(step([&] { ball.transform().SetLocalScale({1, 1, 1}); }), (Events{"Exit:Ball"}));
+    shelf.transform().SetPosition({-10, 0, 0});
+    EXPECT_EQ(step([&] {
+                  sphere->SetEnabled(false);
+                  shelf.transform().SetPosition({30, 0, 0});
+                  sphere->SetEnabled(true);
+              }),
+              (Events{"Exit:Ball"}));
+    shelf.transform().SetPosition({40, 0, 0});  // between steps: a query sees it there
+    EXPECT_EQ(PhysicsSystem::Get().OverlapSphere({40, 0, 0}, 0.1f), (std::vector<Collider*>{}));
+    EXPECT_EQ(PhysicsSystem::Get().OverlapSphere({50, 0, 0}, 0.1f), (std::vector<Collider*>{sphere}));
+
+    // A rigidbody on the zone's object gathers the ball below it into the same body: no contact
+    // while it is there (the zone's object hears the ball's side too, as the rigidbody's object).
+    ball.transform().SetParent(&zone.transform());
+    ball.transform().SetLocalPosition({});
+    EXPECT_EQ(step([&] { zone.AddComponent<Rigidbody>(); }), (Events{"Exit:Ball", "Exit:Zone"}));
+    // Gone before the next step looks: the pair is made again all the same.
+    EXPECT_EQ(step([&] { DestroyImmediate(zone.GetComponent<Rigidbody>()); }), (Events{"Enter:Ball"}));
+    EXPECT_EQ(step([&] { zone.AddComponent<Rigidbody>(); }), (Events{"Exit:Ball", "Exit:Zone"}));
+    EXPECT_EQ(step([&] { Destroy(zone.GetComponent<Rigidbody>()); }), (Events{"Enter:Ball"}));
+    EXPECT_EQ(step([&] { ball.AddComponent<Rigidbody>(); }), (Events{"Stay:Ball"}));
+}
+
 TEST_F(TriggerTest, AThrowingReceiverIsLoggedAndTheOthersStillHear) {
     GameObject& zone = Crate("Zone", {0, 0, 0}, {2, 2, 2}, true);
     Ball("Ball", {0, 0, 0});
