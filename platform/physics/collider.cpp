@@ -42,7 +42,22 @@ void Collider::Reflect(TypeBuilder<Collider>& t) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    // Asked for every collider on every step: an exact type match is much cheaper than a cast.
+    // Asked for every collider on every step and for every contact it sends: the answer holds
+    // until a transform is re-parented, a rigidbody is made or destroyed, or the one found is
+    // about to be destroyed.
+    const uint64_t hierarchy = Transform::HierarchyClock();
+    const uint64_t generation = Rigidbody::Generation();
+    if (hierarchy == rigidbodyHierarchy_ && generation == rigidbodyGeneration_ &&
+        !(rigidbody_ && rigidbody_->IsDestroyRequested()))
+        return rigidbody_.Get();
+    rigidbodyHierarchy_ = hierarchy;
+    rigidbodyGeneration_ = generation;
+    rigidbody_ = FindRigidbody();
+    return rigidbody_.Get();
+}
+
+Rigidbody* Collider::FindRigidbody() const {
+    // An exact type match is much cheaper than a cast.
     const TypeInfo& rigidbody = Rigidbody::StaticType();
     for (const Transform* t = &transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())

@@ -5,11 +5,10 @@
 #include <cstdint>
 
 #include "platform/math/math.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/component.h"
 
 namespace engine {
-
-class Rigidbody;
 
 // A collider's shape in world units (the object's scale applied), centred on its pose.
 struct ColliderShape {
@@ -47,7 +46,12 @@ private:
     friend class PhysicsSystem;
     // Calls the receiver's trigger callback (protected in Component, reachable from a subclass).
     static void Send(TriggerPhase phase, Component& receiver, Collider& other);
+    Rigidbody* FindRigidbody() const;
     uint32_t bodyId_ = 0;  // the physics body while taking part, 0 otherwise
+    // The last answer of attachedRigidbody and the clocks it was read at.
+    mutable Ref<Rigidbody> rigidbody_;
+    mutable uint64_t rigidbodyHierarchy_ = ~uint64_t{0};
+    mutable uint64_t rigidbodyGeneration_ = ~uint64_t{0};
 };
 
 class BoxCollider final : public Collider {

@@ -77,6 +77,7 @@ void Transform::DetachFromParent() {
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         parent_ = nullptr;
         Touch();
+        ++hierarchyClock_;
     } else if (SceneContents* s = gameObject().owner()) {
         s->RemoveRoot(gameObject());
     }
@@ -101,6 +102,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (from && to && from != to) MoveSubtree(self, *from, *to);
     parent_ = newParent;
     Touch();
+    ++hierarchyClock_;
     if (newParent) newParent->children_.push_back(this);
     else if (to) to->AddRoot(self);
     if (worldPositionStays) {

@@ -55,6 +55,9 @@ public:
     // (the physics world's) can skip the unchanged ones without recomputing them.
     uint64_t changeStamp() const { return changeStamp_; }
     static uint64_t ChangeClock() { return changeClock_; }
+    // Counts the re-parentings of every transform: what was found up a chain of parents (an
+    // attached rigidbody) stays found while it stands still.
+    static uint64_t HierarchyClock() { return hierarchyClock_; }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -88,6 +91,7 @@ private:
     void DetachFromParent();
     void Touch() { changeStamp_ = ++changeClock_; }
     static inline uint64_t changeClock_ = 0;  // the engine's scene runs on one thread
+    static inline uint64_t hierarchyClock_ = 0;
     static void MoveSubtree(GameObject& object, SceneContents& from, SceneContents& to);
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

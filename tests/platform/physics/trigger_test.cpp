@@ -331,6 +331,13 @@ TEST_F(TriggerTest, AStillColliderFollowsEveryLaterChange) {
     EXPECT_EQ(step([&] { zone.AddComponent<Rigidbody>(); }), (Events{"Exit:Ball", "Exit:Zone"}));
     EXPECT_EQ(step([&] { Destroy(zone.GetComponent<Rigidbody>()); }), (Events{"Enter:Ball"}));
     EXPECT_EQ(step([&] { ball.AddComponent<Rigidbody>(); }), (Events{"Stay:Ball"}));
+    EXPECT_EQ(step([&] {
+                  DestroyImmediate(ball.GetComponent<Rigidbody>());
+                  zone.AddComponent<Rigidbody>();
+              }),
+              (Events{"Exit:Ball", "Exit:Zone"}));
+    // Moved out from under the rigidbody, where it stands: a contact again.
+    EXPECT_EQ(step([&] { ball.transform().SetParent(&shelf.transform()); }), (Events{"Enter:Ball"}));
 }
 
 TEST_F(TriggerTest, AThrowingReceiverIsLoggedAndTheOthersStillHear) {
