@@ -149,7 +149,27 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
+bool Transform::AncestorsAreIdentity() const {
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        const Vector3& p = t->localPosition_;
+        const Quaternion& q = t->localRotation_;
+        const Vector3& s = t->localScale_;
+        if (p.x != 0 || p.y != 0 || p.z != 0 || q.x != 0 || q.y != 0 || q.z != 0 || q.w != 1 || s.x != 1 ||
+            s.y != 1 || s.z != 1)
+            return false;
+    }
+    return true;
+}
+
 void Transform::Translate(const Vector3& delta, Space space) {
+    // Under parents that leave the pose as it is (a root, or a plain holder at the origin, like a
+    // gun's bullets) the local pose is the world one: moving it directly gives the very same numbers
+    // without composing and inverting the parents' matrices on every step of every bullet.
+    if (AncestorsAreIdentity()) {
+        localPosition_ = localPosition_ + (space == Space::World ? delta : localRotation_ * delta);
+        Touch();
+        return;
+    }
     if (space == Space::World) SetPosition(position() + delta);
     else SetPosition(position() + TransformDirection(delta));
 }

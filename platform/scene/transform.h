@@ -89,6 +89,8 @@ private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    // Every ancestor has the identity local pose, so the world pose is the local one exactly.
+    bool AncestorsAreIdentity() const;
     void Touch() { changeStamp_ = ++changeClock_; }
     static inline uint64_t changeClock_ = 0;  // the engine's scene runs on one thread
     static inline uint64_t hierarchyClock_ = 0;
