@@ -275,7 +275,9 @@ void PhysicsSystem::SyncBody(Body& body, bool newStep) {
         // The box spans the whole move, so pairs met halfway are candidates too.
         btVector3 lo0, hi0;
         body.bulletShape->getAabb(body.previous, lo0, hi0);
-        const btScalar bulge = PoseSweep(body.previous, body.pose).Bulge(shape.BoundingRadius());
+        // A slide with the same rotation bulges nowhere; only a turn needs its sweep worked out.
+        const bool turned = !(body.previous.getBasis() == body.pose.getBasis());
+        const btScalar bulge = turned ? PoseSweep(body.previous, body.pose).Bulge(shape.BoundingRadius()) : 0;
         lo.setMin(lo0);
         hi.setMax(hi0);
         lo -= btVector3(bulge, bulge, bulge);
@@ -306,6 +308,9 @@ bool PhysicsSystem::TouchingAt(const Body& a, const btTransform& poseA, const Bo
 bool PhysicsSystem::Touching(const Body& a, const Body& b) {
     if (a.settled && b.settled && !a.moved && !b.moved) return FindContact(KeyOf(a.id, b.id)) != nullptr;
     if (TouchingAt(a, a.pose, b, b.pose)) return true;
+    // Two colliders that both kept their rotation have no turn between them to sweep; this is the
+    // common case (bullets and runners slide), and it saves composing and inverting four poses.
+    if (a.previous.getBasis() == a.pose.getBasis() && b.previous.getBasis() == b.pose.getBasis()) return false;
     // Swept in b's frame: only the relative motion matters, so a rotating collider and those it
     // turns among may all be carried along by a moving parent.
     const PoseSweep sweep(b.previous.inverse() * a.previous, b.pose.inverse() * a.pose);
