@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "game/gates/filling_gate.h"
 #include "game/gates/numbered_level_door.h"
@@ -17,9 +18,10 @@ namespace tools::autoplay {
 
 using engine::Vector3;
 
-Footprint FootprintOf(const engine::Collider& collider) {
+namespace {
+
+Footprint FootprintOf(const engine::Collider& collider, const engine::ColliderShape& shape) {
     const engine::Transform& t = collider.transform();
-    const engine::ColliderShape shape = collider.WorldShape(t.lossyScale());
     const Vector3 centre = t.TransformPoint(collider.center);
     Footprint f{centre.x, centre.z, shape.radius, shape.radius};
     if (shape.kind == engine::ColliderShape::Kind::Box) {
@@ -32,6 +34,28 @@ Footprint FootprintOf(const engine::Collider& collider) {
         f.halfWidth = f.halfDepth = shape.direction == 1 ? shape.radius : 0.5f * shape.height;
     }
     return f;
+}
+
+}  // namespace
+
+Footprint FootprintOf(const engine::Collider& collider) {
+    return FootprintOf(collider, collider.WorldShape(collider.transform().lossyScale()));
+}
+
+Footprint FootprintCache::Of(const engine::Collider& collider) {
+    // Most obstacles and belts stand still, and the planner looks at all of them every frame: the
+    // footprint is read again only once a transform up the parents, the centre or the shape changed.
+    bool still = collider_ == &collider && std::memcmp(&centre_, &collider.center, sizeof(Vector3)) == 0;
+    for (const engine::Transform* t = &collider.transform(); still && t; t = t->parent())
+        still = t->changeStamp() <= readAt_;
+    if (still && collider.WorldShape(scale_) == shape_) return footprint_;
+    collider_ = &collider;
+    readAt_ = engine::Transform::ChangeClock();
+    centre_ = collider.center;
+    scale_ = collider.transform().lossyScale();
+    shape_ = collider.WorldShape(scale_);
+    footprint_ = FootprintOf(collider, shape_);
+    return footprint_;
 }
 
 std::vector<Vector3> ForecastShuttle(const Tovrin::Game::BackAndForthMovement& shuttle, float sampleStep,
@@ -101,6 +125,8 @@ void TrackPieces::Collect() {
         obstacles_.emplace_back(obstacle);
     for (auto* treadmill : engine::FindObjectsOfType<Tovrin::Game::Treadmilll>())
         treadmills_.emplace_back(treadmill);
+    obstacleFootprints_.assign(obstacles_.size(), {});
+    treadmillFootprints_.assign(treadmills_.size(), {});
     rewards_.clear();
     for (auto* door : engine::FindObjectsOfType<Tovrin::Game::NumberedLevelDoor>())
         rewards_.emplace_back(door);
@@ -118,11 +144,12 @@ TrackView TrackPieces::View(const RunnerState& runner, const PlannerSettings& se
     };
 
     TrackView view;
-    for (const auto& obstacle : obstacles_) {
+    for (size_t i = 0; i < obstacles_.size(); ++i) {
+        const auto& obstacle = obstacles_[i];
         if (!obstacle || !obstacle->isActiveAndEnabled()) continue;
         const engine::Collider* collider = obstacle->GetComponent<engine::Collider>();
         if (!collider || !collider->enabled()) continue;  // opened: the runner passes through
-        const Footprint now = FootprintOf(*collider);
+        const Footprint now = obstacleFootprints_[i].Of(*collider);
         Hazard hazard;
         const auto* shuttle = obstacle->GetComponent<Tovrin::Game::BackAndForthMovement>();
         if (shuttle && shuttle->enabled()) {
@@ -144,11 +171,12 @@ TrackView TrackPieces::View(const RunnerState& runner, const PlannerSettings& se
         }
         view.hazards.push_back(std::move(hazard));
     }
-    for (const auto& treadmill : treadmills_) {
+    for (size_t i = 0; i < treadmills_.size(); ++i) {
+        const auto& treadmill = treadmills_[i];
         if (!treadmill || !treadmill->isActiveAndEnabled()) continue;
         const engine::Collider* collider = treadmill->GetComponent<engine::Collider>();
         if (!collider || !collider->enabled()) continue;
-        const Footprint area = FootprintOf(*collider);
+        const Footprint area = treadmillFootprints_[i].Of(*collider);
         if (inReach(area.z - area.halfDepth, area.z + area.halfDepth))
             view.belts.push_back({area, treadmill->treadmillSpeed});
     }

@@ -2,6 +2,7 @@
 // Reads the running level in the planner's terms: the runner's state, the obstacles still standing
 // (with the shuttles' coming positions), the belts, and the gates and clocks worth passing, as
 // footprints on the track.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,19 @@ struct TrackView {
 
 // The collider's extent from above, rotation and scale applied (an axis-aligned bound).
 Footprint FootprintOf(const engine::Collider& collider);
+
+// A collider's footprint, kept while its transforms, centre and shape stay as they were.
+class FootprintCache {
+public:
+    Footprint Of(const engine::Collider& collider);
+
+private:
+    const engine::Collider* collider_ = nullptr;
+    uint64_t readAt_ = 0;
+    engine::Vector3 centre_, scale_;
+    engine::ColliderShape shape_;
+    Footprint footprint_;
+};
 
 // What passing a gate or running at a series' showing clock is worth; none once it is gone. An
 // upgrade gate is read as it stands (its value's sign and size: the better of two draws more, one
@@ -46,6 +60,7 @@ private:
     std::vector<engine::Ref<Tovrin::Game::Obstacle>> obstacles_;
     std::vector<engine::Ref<Tovrin::Game::Treadmilll>> treadmills_;
     std::vector<engine::Ref<engine::Behaviour>> rewards_;  // gates and clock series
+    mutable std::vector<FootprintCache> obstacleFootprints_, treadmillFootprints_;
 };
 
 }  // namespace tools::autoplay

@@ -56,5 +56,33 @@ TEST_F(TrackScanTest, AFillingGateIsWorthPassingOnceAThirdIsFull) {
     EXPECT_GT(Worth(gate), oneHand) << "three hands draw more than one";
 }
 
+TEST_F(TrackScanTest, AKeptFootprintFollowsTheParentTheCentreAndTheSize) {
+    GameObject& holder = GameObject::Create("Holder");
+    GameObject& piece = GameObject::Create("Piece");
+    piece.transform().SetParent(&holder.transform());
+    auto& box = piece.AddComponent<engine::BoxCollider>();
+    box.size = {2, 1, 4};
+    FootprintCache cache;
+    auto expectCurrent = [&](const engine::Collider& collider, const char* after) {
+        const Footprint kept = cache.Of(collider), fresh = FootprintOf(collider);
+        EXPECT_EQ(kept.x, fresh.x) << after;
+        EXPECT_EQ(kept.z, fresh.z) << after;
+        EXPECT_EQ(kept.halfWidth, fresh.halfWidth) << after;
+        EXPECT_EQ(kept.halfDepth, fresh.halfDepth) << after;
+    };
+    expectCurrent(box, "the first read");
+    holder.transform().SetPosition({3, 0, 7});
+    expectCurrent(box, "the parent moved");
+    holder.transform().SetEulerAngles({0, 90, 0});
+    expectCurrent(box, "the parent turned");
+    box.center = {0, 0, 1};
+    expectCurrent(box, "the centre moved");
+    box.size = {6, 1, 1};
+    expectCurrent(box, "the box was resized");
+    GameObject& other = GameObject::Create("Other");
+    other.transform().SetPosition({-5, 0, 40});
+    expectCurrent(other.AddComponent<engine::SphereCollider>(), "another collider");
+}
+
 }  // namespace
 }  // namespace tools::autoplay
