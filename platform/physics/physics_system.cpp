@@ -355,12 +355,14 @@ bool PhysicsSystem::Doomed(const Contact& c) {
 void PhysicsSystem::Step() {
     Sync(true);
     broadphase_->calculateOverlappingPairs(dispatcher_.get());
-    std::vector<Contact> found;
+    // The lists of the last step lend their storage, so a warm step allocates none; a step run
+    // from inside a callback finds them taken and makes its own.
+    std::vector<Contact> found = std::move(spare_.found), exits = std::move(spare_.exits),
+                         enters = std::move(spare_.enters), stays = std::move(spare_.stays);
     FindContacts(found);
     for (auto& body : bodies_) body->settled = true;
 
     // Ended contacts first, then new ones, then the ongoing ones.
-    std::vector<Contact> exits, enters, stays;
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < found.size()) {
         if (j == found.size() || (i < contacts_.size() && contacts_[i].key < found[j].key)) {
@@ -381,7 +383,8 @@ void PhysicsSystem::Step() {
         }
     }
     std::erase_if(found, [](const Contact& c) { return c.key == kDroppedContact; });
-    contacts_ = std::move(found);
+    std::swap(contacts_, found);
+    found.clear();
 
     for (const Contact& c : exits) {
         Deliver(TriggerPhase::Exit, c.a, c.b);
@@ -400,6 +403,10 @@ void PhysicsSystem::Step() {
     };
     send(TriggerPhase::Enter, enters);
     send(TriggerPhase::Stay, stays);
+    exits.clear();
+    enters.clear();
+    stays.clear();
+    spare_ = {std::move(found), std::move(exits), std::move(enters), std::move(stays)};
 }
 
 void PhysicsSystem::Deliver(TriggerPhase phase, const Ref<Collider>& self, const Ref<Collider>& other) const {

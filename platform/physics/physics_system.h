@@ -94,6 +94,9 @@ private:
     std::unique_ptr<btCollisionWorld> world_;
     std::vector<std::unique_ptr<Body>> bodies_;
     std::vector<Contact> contacts_;  // sorted by key
+    struct StepLists {
+        std::vector<Contact> found, exits, enters, stays;
+    } spare_;  // emptied, kept for their storage
     // Deliver's receivers, one list per nested delivery (a deque: a deeper one never moves them).
     mutable std::deque<std::vector<Ref<Component>>> receiverLists_;
     mutable size_t deliveryDepth_ = 0;
