@@ -17,8 +17,14 @@ const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
 
 unsigned Component::OverriddenCallbacks() const {
-    const TypeInfo& type = GetType();
-    return type.cppType && *type.cppType == typeid(*this) ? type.framePhases : kAllCallbacks;
+    // Trigger delivery asks this for every component of every touching object each step; the
+    // answer depends only on the class, so it is worked out once.
+    if (overriddenCallbacks_ == kCallbacksUnknown) {
+        const TypeInfo& type = GetType();
+        overriddenCallbacks_ =
+            type.cppType && *type.cppType == typeid(*this) ? type.framePhases : kAllCallbacks;
+    }
+    return overriddenCallbacks_;
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -71,6 +71,8 @@ private:
     bool destroyed_ = false;
     bool registered_ = false;           // awake: in the engine's frame-phase lists
     int phaseSlots_[3] = {-1, -1, -1};  // slot in each phase list the class takes part in
+    static constexpr unsigned kCallbacksUnknown = ~0u;
+    mutable unsigned overriddenCallbacks_ = kCallbacksUnknown;  // filled on first ask
 };
 
 }  // namespace engine
