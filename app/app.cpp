@@ -27,6 +27,7 @@
 #include "game/register_types.h"
 #include "ops/publisher_setup.h"
 #include "ops/register_types.h"
+#include "platform/core/files.h"
 #include "platform/core/app_facts.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -59,14 +60,6 @@ int StartupError(const std::string& message) {
     engine::Log::SetConsole(false);
     engine::Log::Error(message);
     return 1;
-}
-
-// An output file's folder is made as needed, as the player log's, the screenshot's and the report's
-// are, so every file named on the command line can go in a folder that does not exist yet.
-void MakeFolderFor(const std::string& file) {
-    std::error_code ignored;
-    if (const auto parent = std::filesystem::path(file).parent_path(); !parent.empty())
-        std::filesystem::create_directories(parent, ignored);
 }
 
 // Reads data/build.json: { "scenes": ["scenes/Splash.scene.json", ...] }.
@@ -166,7 +159,7 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
                                    ? engine::DefaultSettingsPath()
                                    : (std::filesystem::path(o.saveDir) / "settings.sqlite3").string();
     if (!o.logFile.empty()) {
-        MakeFolderFor(o.logFile);
+        engine::MakeParentFolder(o.logFile);
         if (!engine::Log::SetFile(o.logFile)) return StartupError("cannot open the log file " + o.logFile);
     } else if (!o.checkLevels) {
         const std::filesystem::path folder = std::filesystem::path(settingsPath).parent_path();
@@ -183,9 +176,11 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
     // without its record, looking like success: better to stop before anything plays.
     if (!o.remoteSettings.empty() && !std::filesystem::is_regular_file(o.remoteSettings))
         return StartupError("no remote settings file " + o.remoteSettings);
-    if (!o.analyticsLog.empty()) MakeFolderFor(o.analyticsLog);
-    if (!o.analyticsLog.empty() && !std::ofstream(o.analyticsLog, std::ios::app))
-        return StartupError("cannot open the analytics log " + o.analyticsLog);
+    if (!o.analyticsLog.empty()) {
+        engine::MakeParentFolder(o.analyticsLog);
+        if (!std::ofstream(o.analyticsLog, std::ios::app))
+            return StartupError("cannot open the analytics log " + o.analyticsLog);
+    }
     if (!o.dataDir.empty()) engine::DataRoot::Set(o.dataDir);
     if (!engine::DataRoot::Exists("build.json"))
         return StartupError("no game data in " + engine::DataRoot::Get() + " (build.json is missing)");

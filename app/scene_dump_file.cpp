@@ -1,11 +1,11 @@
 #include "app/scene_dump_file.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "framework/flow/menu_manager.h"
+#include "platform/core/files.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/scene_dump.h"
 #include "platform/runtime/scene_manager.h"
@@ -30,10 +30,7 @@ engine::Json DumpRun() {
 bool WriteSceneDump(const std::string& path, std::string* error) {
     // Written beside the target and renamed over it: a reader never sees half a dump.
     const std::string partial = path + ".partial";
-    // As the screenshot and the report do, the dump makes the folder it is asked to go in.
-    std::error_code ignored;
-    if (const auto parent = std::filesystem::path(path).parent_path(); !parent.empty())
-        std::filesystem::create_directories(parent, ignored);
+    engine::MakeParentFolder(path);
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out << DumpRun().dump(2, ' ', false, engine::Json::error_handler_t::replace) << '\n';

@@ -22,7 +22,6 @@
 
 #include "app/app.h"
 #include "bench/level_harness.h"
-#include "ops/publisher_setup.h"
 #include "platform/core/log.h"
 #include "platform/core/static_reset.h"
 #include "tools/autoplay/level_progress.h"
@@ -89,10 +88,8 @@ private:
 void BM_FifteenLevelsMemoryPerLevel(benchmark::State& state) {
     constexpr int kLevels = 15;
     for (auto _ : state) {
-        bench::Game game(true);
         // The next level is asked of the publisher's SDK, as in the app.
-        Tovrin::Ops::InstallPublisher(*game.engine, {});
-        Tovrin::Ops::InstallAdService();
+        bench::Game game(true, bench::Game::Publisher::With);
         tools::autoplay::LevelProgress progress(kLevels);
         std::vector<double> resident;  // after each completed level
         for (long frame = 0; !progress.limitReached() && frame < 20'000L * kLevels; ++frame) {

@@ -205,9 +205,7 @@ bool PhysicsSystem::PoseStillRead(const Body& body) {
     // that composing would give.
     if (!body.readAt) return false;
     if (std::memcmp(&body.readCentre, &body.collider->center, sizeof(Vector3)) != 0) return false;
-    for (const Transform* t = &body.collider->transform(); t; t = t->parent())
-        if (t->changeStamp() > body.readAt) return false;
-    return true;
+    return body.collider->transform().UnchangedSince(body.readAt);
 }
 
 void PhysicsSystem::SyncBody(Body& body, bool newStep) {

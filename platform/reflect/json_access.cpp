@@ -8,14 +8,8 @@ namespace engine::jsonio {
 bool IsNull(const Json& j) {
     return j.is_null();
 }
-bool IsBool(const Json& j) {
-    return j.is_boolean();
-}
 bool IsInteger(const Json& j) {
     return j.is_number_integer();
-}
-bool IsNumber(const Json& j) {
-    return j.is_number();
 }
 bool IsString(const Json& j) {
     return j.is_string();
@@ -70,16 +64,10 @@ void ForEachMember(const Json& object, const std::function<void(const std::strin
 void SetNull(Json& out) {
     out = nullptr;
 }
-void SetBool(Json& out, bool value) {
-    out = value;
-}
 void SetSigned(Json& out, int64_t value) {
     out = value;
 }
 void SetUnsigned(Json& out, uint64_t value) {
-    out = value;
-}
-void SetNumber(Json& out, double value) {
     out = value;
 }
 void SetString(Json& out, const std::string& value) {

@@ -13,9 +13,7 @@
 namespace engine::jsonio {
 
 bool IsNull(const Json& j);
-bool IsBool(const Json& j);
 bool IsInteger(const Json& j);  // signed or unsigned, not a float
-bool IsNumber(const Json& j);
 bool IsString(const Json& j);
 bool IsArray(const Json& j);
 bool IsObject(const Json& j);
@@ -31,10 +29,8 @@ void ForEachMember(const Json& object,
 
 // Writing: each replaces `out` with the value given.
 void SetNull(Json& out);
-void SetBool(Json& out, bool value);
 void SetSigned(Json& out, int64_t value);
 void SetUnsigned(Json& out, uint64_t value);
-void SetNumber(Json& out, double value);
 void SetString(Json& out, const std::string& value);
 void SetEmptyArray(Json& out);
 void SetEmptyObject(Json& out);

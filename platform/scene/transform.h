@@ -55,6 +55,13 @@ public:
     // (the physics world's) can skip the unchanged ones without recomputing them.
     uint64_t changeStamp() const { return changeStamp_; }
     static uint64_t ChangeClock() { return changeClock_; }
+    // No transform from this one up to the root has changed since `stamp`, a ChangeClock() reading:
+    // a pose read then is still the one composing would give.
+    bool UnchangedSince(uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changeStamp_ > stamp) return false;
+        return true;
+    }
     // Counts the re-parentings of every transform: what was found up a chain of parents (an
     // attached rigidbody) stays found while it stands still.
     static uint64_t HierarchyClock() { return hierarchyClock_; }

@@ -30,11 +30,11 @@ std::vector<uint8_t> HalveRgba(const uint8_t* rgba, int width, int height) {
 void UploadMipmaps(const uint8_t* rgba, int width, int height, int internalFormat) {
     std::vector<uint8_t> level;
     const uint8_t* source = rgba;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int index = 1; width > 1 || height > 1; ++index) {
         level = HalveRgba(source, width, height);
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, index, internalFormat, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      level.data());
         source = level.data();

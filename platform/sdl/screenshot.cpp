@@ -1,10 +1,11 @@
 #include "platform/sdl/screenshot.h"
 
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include <stb_image_write.h>
+
+#include "platform/core/files.h"
 
 namespace engine::sdl {
 
@@ -40,9 +41,7 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
         if (error) *error = "the picture has no pixels or the wrong number of them";
         return false;
     }
-    std::error_code ignored;
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+    MakeParentFolder(path);
     if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
         if (error) *error = "cannot write " + path;
         return false;

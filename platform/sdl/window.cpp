@@ -138,7 +138,6 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
-    samples_ = samples;
     Log::Info(std::string("presenter: ") + GlString(GL_RENDERER) + ", " + GlString(GL_VERSION) + ", " +
               std::to_string(samples) + "x multisampling");
     return true;

@@ -52,7 +52,6 @@ public:
     void Swap() { SDL_GL_SwapWindow(window_); }
     // What the context turned out to be.
     bool softwareRenderer() const { return softwareRenderer_; }
-    int samples() const { return samples_; }
 
 private:
     bool CreateWindowAndContext(const WindowOptions& options, Uint32 flags, int samples);
@@ -62,7 +61,6 @@ private:
     bool ownsVideo_ = false;
     bool dpiFallbackLogged_ = false;
     bool softwareRenderer_ = false;
-    int samples_ = 0;
 };
 
 }  // namespace engine::sdl

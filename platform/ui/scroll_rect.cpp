@@ -76,7 +76,10 @@ void ScrollRect::MoveContent(Vector2 delta) {
 
 Vector2 ScrollRect::normalizedPosition() {
     Geometry g;
-    if (!Measure(g)) return {0, 1};
+    return Measure(g) ? NormalizedPosition(g) : Vector2{0, 1};
+}
+
+Vector2 ScrollRect::NormalizedPosition(const Geometry& g) {
     Vector2 out{0, 1};
     for (int a = 0; a < 2; ++a) {
         const float cSize = Axis(g.content.size(), a), vSize = Axis(g.view.size(), a);
@@ -105,7 +108,7 @@ void ScrollRect::SetNormalizedAxis(int axis, float value) {
 void ScrollRect::UpdateScrollbars(const Geometry& g) {
     updatingBars_ = true;
     const Ref<Scrollbar> bars[2] = {horizontalScrollbar, verticalScrollbar};
-    const Vector2 position = normalizedPosition();
+    const Vector2 position = NormalizedPosition(g);  // g was measured just now
     for (int a = 0; a < 2; ++a) {
         Scrollbar* bar = bars[a].Get();
         if (!bar) continue;

@@ -62,6 +62,7 @@ private:
         float scale = 1;     // screen pixels per unit of the content's parent
     };
     bool Measure(Geometry& g);
+    static Vector2 NormalizedPosition(const Geometry& g);
     // How far (content units) the content must move to be back within its ends.
     Vector2 Overshoot(const Geometry& g) const;
     void MoveContent(Vector2 delta);

@@ -1,7 +1,6 @@
 #include "tools/autoplay/level_report.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include "framework/core/event_bus.h"
@@ -10,6 +9,7 @@
 #include "game/gates/level_door.h"
 #include "game/obstacle.h"
 #include "game/track/collectiable_clock_script.h"
+#include "platform/core/files.h"
 #include "platform/core/time.h"
 #include "platform/settings/settings_store.h"
 #include "tools/autoplay/gun_reading.h"
@@ -186,9 +186,7 @@ std::string LevelReport::CsvLine(const LevelRow& r) {
 }
 
 bool LevelReport::WriteCsv(const std::string& path, std::string* error) const {
-    std::error_code ec;
-    if (const auto parent = std::filesystem::path(path).parent_path(); !parent.empty())
-        std::filesystem::create_directories(parent, ec);
+    engine::MakeParentFolder(path);
     std::ofstream out(path);
     if (!out) {
         if (error) *error = "cannot write " + path;

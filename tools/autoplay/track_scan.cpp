@@ -45,9 +45,9 @@ Footprint FootprintOf(const engine::Collider& collider) {
 Footprint FootprintCache::Of(const engine::Collider& collider) {
     // Most obstacles and belts stand still, and the planner looks at all of them every frame: the
     // footprint is read again only once a transform up the parents, the centre or the shape changed.
-    bool still = collider_ == &collider && std::memcmp(&centre_, &collider.center, sizeof(Vector3)) == 0;
-    for (const engine::Transform* t = &collider.transform(); still && t; t = t->parent())
-        still = t->changeStamp() <= readAt_;
+    const bool still = collider_ == &collider &&
+                       std::memcmp(&centre_, &collider.center, sizeof(Vector3)) == 0 &&
+                       collider.transform().UnchangedSince(readAt_);
     if (still && collider.WorldShape(scale_) == shape_) return footprint_;
     collider_ = &collider;
     readAt_ = engine::Transform::ChangeClock();

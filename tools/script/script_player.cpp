@@ -1,7 +1,6 @@
 #include "tools/script/script_player.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "platform/core/log.h"
@@ -10,6 +9,7 @@
 #include "platform/input/screen.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/restart.h"
+#include "platform/text/format.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_automation.h"
 
@@ -25,13 +25,6 @@ double Now() {
 
 std::string Where(const InputScript& script, const ScriptCommand& command) {
     return "script " + script.file + " line " + std::to_string(command.line);
-}
-
-// 12 for 12, 12.5 for 12.5: as the script wrote it.
-std::string Number(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
 }
 
 }  // namespace
@@ -115,7 +108,7 @@ bool ScriptPlayer::OnScreen(const Step& step) {
     if (width <= 0 || height <= 0) return true;  // no screen yet to measure against
     if ((p.xPercent || p.x <= static_cast<float>(width)) && (p.yPercent || p.y <= static_cast<float>(height)))
         return true;
-    engine::Log::Error(Where(script_, *step.command) + ": the point " + Number(p.x) + " " + Number(p.y) +
+    engine::Log::Error(Where(script_, *step.command) + ": the point " + engine::ToString(p.x) + " " + engine::ToString(p.y) +
                        " is off the " + std::to_string(width) + "x" + std::to_string(height) +
                        " screen; the script stops here");
     Stop();
