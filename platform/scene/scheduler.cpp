@@ -1,6 +1,7 @@
 #include "platform/scene/scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/fault_guard.h"
 #include "platform/core/log.h"
@@ -29,11 +30,6 @@ struct Scheduler::InvokeEntry {
     float rate = -1;
     bool cancelled = false;
 };
-
-namespace {
-// The routine being resumed, so a routine it awaits starts on the same host.
-thread_local void* g_resumingEntry = nullptr;
-}  // namespace
 
 Scheduler::Scheduler() = default;
 
@@ -73,14 +69,13 @@ RoutineId Scheduler::StartRoutine(Behaviour& host, Routine routine) {
 void Scheduler::Resume(RoutineEntry& entry) {
     auto& promise = entry.handle.promise();
     promise.wait = {};
-    void* previous = g_resumingEntry;
-    g_resumingEntry = &entry;
+    RoutineEntry* previous = std::exchange(resuming_, &entry);
     entry.running = true;
     ++resumeDepth_;
     entry.handle.resume();
     --resumeDepth_;
     entry.running = false;
-    g_resumingEntry = previous;
+    resuming_ = previous;
     entry.waitFrame = Time::frameCount();
     entry.waitFixedStep = fixedSteps_ + (inFixedUpdate_ ? 0 : 1);
     if (promise.exception) {
@@ -91,7 +86,7 @@ void Scheduler::Resume(RoutineEntry& entry) {
 }
 
 bool Scheduler::StartNested(Routine routine, RoutineId& childId) {
-    auto* parent = static_cast<RoutineEntry*>(g_resumingEntry);
+    RoutineEntry* parent = resuming_;
     if (!parent || !parent->host) return false;
     childId = StartRoutine(*parent->host, std::move(routine));
     return childId && IsRoutineRunning(childId);

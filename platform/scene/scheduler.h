@@ -56,6 +56,7 @@ private:
     void CollectFinishedRoutines();
 
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    RoutineEntry* resuming_ = nullptr;  // the routine being resumed: one it awaits starts on its host
     std::vector<InvokeEntry> invokes_;
     uint64_t nextRoutineId_ = 1;
     int64_t fixedSteps_ = 0;
