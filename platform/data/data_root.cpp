@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/static_reset.h"
 #include "platform/data/json_file.h"
@@ -66,25 +64,10 @@ std::string DataRoot::Locate(const std::string& path, std::string* tried) {
 Json ReadDataFile(const std::string& relative) {
     const std::string path = DataRoot::Resolve(relative);
     std::error_code code;
-    if (std::filesystem::is_directory(path, code))
-        throw DataError(relative, "", "is a folder, not a data file (in " + DataRoot::Get() + ")");
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) throw DataError(relative, "", "cannot open the file (looked in " + DataRoot::Get() + ")");
-    // Read in one piece at its size; a file without one (a pipe) is read through the stream.
-    const std::streamoff size = in.tellg();
-    std::string text;
-    if (size >= 0) {
-        text.resize(static_cast<size_t>(size));
-        in.seekg(0);
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<size_t>(in.gcount()));
-    } else {
-        in.clear();
-        std::stringstream whole;
-        whole << in.rdbuf();
-        text = whole.str();
-    }
-    return ParseJson(text, relative);
+    // A missing data file names the data folder, the usual reason it is not found.
+    if (!std::filesystem::exists(path, code))
+        throw DataError(relative, "", "cannot open the file (looked in " + DataRoot::Get() + ")");
+    return ReadJsonFile(path, relative);
 }
 
 std::string StemOf(const std::string& path) {

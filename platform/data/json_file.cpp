@@ -109,13 +109,25 @@ Json ParseJson(const std::string& text, const std::string& file) {
 Json ReadJsonFile(const std::string& path, const std::string& file) {
     std::error_code code;
     if (std::filesystem::is_directory(path, code))
-        throw DataError(file, "", "is a folder, not a file (" + path + ")");
-    std::ifstream in(path, std::ios::binary);
+        throw DataError(file, "", "is a folder, not a data file (" + path + ")");
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw DataError(file, "", std::string("cannot open the file (") + std::strerror(errno) + ")");
-    std::stringstream text;
-    text << in.rdbuf();
+    // Read in one piece at its size; a file without one (a pipe) is read through the stream.
+    const std::streamoff size = in.tellg();
+    std::string text;
+    if (size >= 0) {
+        text.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<size_t>(in.gcount()));
+    } else {
+        in.clear();
+        std::stringstream whole;
+        whole << in.rdbuf();
+        text = whole.str();
+    }
     if (in.bad()) throw DataError(file, "", "cannot read the file " + path);
-    return ParseJson(text.str(), file);
+    return ParseJson(text, file);
 }
 
 }  // namespace engine

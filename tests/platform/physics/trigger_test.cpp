@@ -237,12 +237,11 @@ TEST_F(TriggerTest, DestroyedObjectsLeaveTheirContacts) {
     zoneLog.events.clear();
     GameObject& first = Ball("First", {-1, 0, 0});
     GameObject& second = Ball("Second", {1, 0, 0});
-    ContactLog& secondLog = Log(second);
+    Log(second);  // it listens too, so a contact delivered to it after its death would be a fault
     Ref<GameObject> secondRef(&second);
     Log(first).react = [&](const std::string& phase, Collider&) {
         if (phase == "Enter" && secondRef) DestroyImmediate(secondRef.Get());
     };
-    (void)secondLog;
     Frames(2);
     EXPECT_FALSE(secondRef);
     EXPECT_EQ(zoneLog.events, (Events{"Enter:First", "Stay:First"}));
