@@ -36,13 +36,6 @@ void TutorialState::OnEnable() {
     engine::CallbackList<>& onClick = menu->StartGameButton->onClick;
     onClick.RemoveListener(this, &TutorialState::StartLevel);
     onClick.AddListener(this, &TutorialState::StartLevel);
-    hookedButton_ = menu->StartGameButton;
-}
-
-void TutorialState::OnDestroy() {
-    if (engine::Button* button = hookedButton_.Get())
-        button->onClick.RemoveListener(this, &TutorialState::StartLevel);
-    Super::OnDestroy();
 }
 
 void TutorialState::OnEnter() {

@@ -4,10 +4,6 @@
 #include "framework/flow/state.h"
 #include "platform/core/object.h"
 
-namespace engine {
-class Button;
-}
-
 namespace Tovrin::Game {
 
 class TutorialState : public Karrow::Common::State {
@@ -24,11 +20,6 @@ protected:
     void OnEnter() override;
     // A level on its way out leaves the screens alone: the next level may have opened its own.
     void OnExit() override;
-    // Unhooks from the button, which outlives the level's state.
-    void OnDestroy() override;
-
-private:
-    engine::Ref<engine::Button> hookedButton_;
 };
 
 }  // namespace Tovrin::Game

@@ -7,6 +7,7 @@
 //                       { "target": "panel", "type": "GameObject", "method": "SetActive", "arg": false } ]
 //   code:  auto token = button.onClick.AddListener([] { ... });
 //          button.onClick.AddListener(this, &TutorialState::StartLevel);
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,7 +86,8 @@ public:
     // Lifetime: the list keeps what it is given, so whoever adds a callback that reaches an object
     // (a lambda capturing `this`, a method of a plain object) must remove it before that object
     // dies, usually in OnDisable or OnDestroy. Only a method of an engine object is safe to leave:
-    // the list holds it by Ref and drops it once the object is destroyed.
+    // the list watches that object and drops the entry once it is destroyed, so a long-lived button
+    // does not gather one dead entry for every short-lived object that listened to it.
     ListenerToken AddListener(Callback callback) {
         auto entry = std::make_unique<Listener>();
         entry->call = std::move(callback);
@@ -99,14 +101,8 @@ public:
     AddListener(T* object, R (C::*method)(P...)) {
         auto entry = std::make_unique<Listener>();
         C* self = object;
-        if constexpr (std::is_base_of_v<Object, C>) {
-            Ref<C> ref(self);
-            entry->call = [ref, method](Args... args) {
-                if (C* live = ref.Get()) (live->*method)(args...);
-            };
-        } else {
-            entry->call = [self, method](Args... args) { (self->*method)(args...); };
-        }
+        entry->call = [self, method](Args... args) { (self->*method)(args...); };
+        if constexpr (std::is_base_of_v<Object, T>) entry->ownerLife = static_cast<const Object*>(object)->Liveness();
         entry->owner = self;
         entry->key = MethodKey::Of(method);
         return Append(std::move(entry));
@@ -126,8 +122,9 @@ public:
     bool RemoveListener(T* object, R (C::*method)(P...)) {
         const void* owner = static_cast<C*>(object);
         MethodKey key = MethodKey::Of(method);
+        // A dead owner's entry may share the address of a live object made since: not a match.
         for (auto& l : listeners_)
-            if (!l->removed && l->owner == owner && l->key == key) return MarkRemoved(*l);
+            if (!l->removed && l->owner == owner && l->key == key && !l->OwnerDied()) return MarkRemoved(*l);
         return false;
     }
     template <typename T, typename C, typename R, typename... P>
@@ -140,7 +137,7 @@ public:
     }
     int GetListenerCount() const {
         int n = 0;
-        for (const auto& l : listeners_) n += l->removed ? 0 : 1;
+        for (const auto& l : listeners_) n += l->removed || l->OwnerDied() ? 0 : 1;
         return n;
     }
 
@@ -173,6 +170,10 @@ public:
         for (size_t i = 0; i < count; ++i) {
             Listener& l = *listeners_[i];
             if (l.removed || !l.call) continue;
+            if (l.OwnerDied()) {
+                l.removed = hasRemoved_ = true;
+                continue;
+            }
             try {
                 l.call(args...);
             } catch (const std::exception& e) {
@@ -195,10 +196,19 @@ private:
         Callback call;
         const void* owner = nullptr;
         MethodKey key;
+        std::shared_ptr<detail::Liveness> ownerLife;  // set when the owner is an engine object
         bool removed = false;
+
+        bool OwnerDied() const { return ownerLife && !ownerLife->object; }
     };
 
     ListenerToken Append(std::unique_ptr<Listener> entry) {
+        // Dead owners' entries are swept whenever the list has doubled since the last sweep, so a
+        // list that is added to but never invoked stays within twice its live listeners.
+        if (listeners_.size() >= sweepAt_) {
+            DropDeadOwners();
+            sweepAt_ = std::max(kFirstSweep, 2 * listeners_.size());
+        }
         entry->id = ++lastId_;
         ListenerToken token{entry->id};
         listeners_.push_back(std::move(entry));
@@ -213,6 +223,11 @@ private:
         }
         return true;
     }
+    void DropDeadOwners() {
+        for (auto& l : listeners_)
+            if (!l->removed && l->OwnerDied()) l->removed = hasRemoved_ = true;
+        if (invoking_ == 0 && hasRemoved_) Compact();
+    }
     void Compact() {
         std::erase_if(listeners_, [](const std::unique_ptr<Listener>& l) { return l->removed; });
         hasRemoved_ = false;
@@ -225,6 +240,8 @@ private:
     std::vector<PersistentCall> persistent_;
     // Owned one by one so a callback keeps its storage while later listeners are appended.
     std::vector<std::unique_ptr<Listener>> listeners_;
+    static constexpr size_t kFirstSweep = 8;
+    size_t sweepAt_ = kFirstSweep;
     uint64_t lastId_ = 0;
     int invoking_ = 0;
     bool hasRemoved_ = false;

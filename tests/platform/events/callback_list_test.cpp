@@ -195,4 +195,29 @@ TEST_F(PersistentCallbacksTest, InvokeSurvivesThrowingChangingAndDestroyingListe
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "never"), 0);
 }
 
+TEST_F(PersistentCallbacksTest, AListOutlivingItsListenersDropsTheirEntries) {
+    // A long-lived button's list, listened to by one short-lived object after another (a level's
+    // state hooking the start button). Each object's liveness handle stays alive exactly as long
+    // as the list keeps an entry for it.
+    CallbackList<> list;
+    GameObject& keeper = GameObject::Create("Keeper");
+    list.AddListener(&keeper.AddComponent<MenuProbe>(), &MenuProbe::NextLevel);
+    std::vector<std::weak_ptr<detail::Liveness>> gone;
+    for (int i = 0; i < 1000; ++i) {
+        GameObject& level = GameObject::Create("Level");
+        MenuProbe& probe = level.AddComponent<MenuProbe>();
+        list.AddListener(&probe, &MenuProbe::NextLevel);
+        gone.push_back(probe.Liveness());
+        DestroyImmediate(&level);
+        Frames(1);  // the engine lets go of the components it was still to start
+    }
+    const auto kept = std::count_if(gone.begin(), gone.end(), [](const auto& w) { return !w.expired(); });
+    EXPECT_LE(kept, 16) << "entries of destroyed listeners pile up while the list is not invoked";
+    EXPECT_EQ(list.GetListenerCount(), 1);
+
+    list.Invoke();
+    EXPECT_THAT(Calls(), ElementsAre("Keeper:NextLevel"));
+    EXPECT_TRUE(std::all_of(gone.begin(), gone.end(), [](const auto& w) { return w.expired(); }));
+}
+
 }  // namespace
