@@ -11,6 +11,8 @@ CLOCKRUN_DEFINE_OBJECT(SinglePointerRunnerInputHandler)
 
 void SinglePointerRunnerInputHandler::AddListener(ISinglePointerRunnerInputListener& listener) {
     if (Input()) listener.OnInputStart();
+    // Each level's runner joins this long-lived surface; those of levels gone leave here.
+    std::erase_if(_listeners, [](const auto& l) { return !l; });
     _listeners.emplace_back(&listener);
 }
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,14 +120,22 @@ TEST_F(SinglePointerInputTest, ListenersJoiningOrLeavingMidPressGetTheMatchingSt
     EXPECT_TRUE(log.empty()) << "no finger down: nothing to start or end";
 }
 
-TEST_F(SinglePointerInputTest, DestroyedListenersAreSkipped) {
+TEST_F(SinglePointerInputTest, DestroyedListenersAreSkippedAndLetGo) {
     handler->AddListener(Listener("kept"));
-    auto& gone = Listener("gone");
-    handler->AddListener(gone);
-    engine::DestroyImmediate(&gone.gameObject());
+    // One runner per level joins the surface, which outlives them all; a listener's liveness
+    // handle stays alive as long as the surface still holds it.
+    std::vector<std::weak_ptr<engine::detail::Liveness>> gone;
+    for (int level = 0; level < 50; ++level) {
+        auto& runner = Listener("gone");
+        handler->AddListener(runner);
+        gone.push_back(runner.Liveness());
+        engine::DestroyImmediate(&runner.gameObject());
+        Frames(1);
+    }
     Down(1, centre);
     Up(1);
     EXPECT_THAT(log, ElementsAre("kept:start", "kept:drag 0,0", "kept:end"));
+    EXPECT_LE(std::count_if(gone.begin(), gone.end(), [](const auto& w) { return !w.expired(); }), 1);
 }
 
 TEST_F(SinglePointerInputTest, AScreenWithoutADensityGivesAFiniteDrag) {
