@@ -119,7 +119,13 @@ PhysicsSystem::PhysicsSystem()
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     // Moved boxes are paired once per step, tree against tree, instead of each one querying both
     // trees as it moves: the bullets, hands and runner move every step.
-    static_cast<btDbvtBroadphase&>(*broadphase_).m_deferedcollide = true;
+    auto& tree = static_cast<btDbvtBroadphase&>(*broadphase_);
+    tree.m_deferedcollide = true;
+    // A moving box's leaf is stretched ahead by its half size, so a bullet crossing its own length
+    // in a few steps is re-inserted in the tree once in those steps rather than on every one. The
+    // pairs found are still tested box against box before anything is sent, so a looser leaf only
+    // adds candidates.
+    tree.m_prediction = 1;
     world_ = std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get());
 }
 
