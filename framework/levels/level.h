@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/enum_names.h"
+#include "platform/data/lazy_asset.h"
 #include "platform/reflect/type_info.h"
 #include "platform/scene/game_object.h"
 
@@ -37,21 +38,27 @@ public:
     bool CanShowRewarded() const { return (static_cast<int>(GetLevelAdRelation()) | 2) == 3; }
 };
 
-// A level whose content is a copy of a prefab template.
+// A level whose content is a copy of a prefab template. The template is built when the level is
+// first needed, not when the database is read: a game has many levels and plays one at a time.
 class PrefabLevel : public ILevel {
 public:
     static constexpr const char* kTypeName = "PrefabLevel";
 
-    const engine::Ref<engine::GameObject>& Prefab() const { return prefab; }
+    // The template, built now if it was not yet; null when the record names none. Throws
+    // engine::DataError when the template's data is bad.
+    engine::GameObject* Prefab() const { return prefab.Get(); }
     LevelType GetLevelType() const override { return levelType; }
     // The template's name; empty when the record names no template.
-    std::string Name() const override { return prefab ? prefab->name() : std::string(); }
+    std::string Name() const override {
+        const engine::GameObject* root = Prefab();
+        return root ? root->name() : std::string();
+    }
     LevelAdRelation GetLevelAdRelation() const override { return levelAdRelation; }
     void SetLevelAdRelation(LevelAdRelation relation) override { levelAdRelation = relation; }
 
     static void Reflect(engine::TypeBuilder<PrefabLevel>& t);
 
-    engine::Ref<engine::GameObject> prefab;
+    engine::LazyAsset<engine::GameObject> prefab;
     LevelType levelType = LevelType::Normal;
     LevelAdRelation levelAdRelation = LevelAdRelation::NoAd;
 };

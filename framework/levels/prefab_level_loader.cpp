@@ -3,10 +3,26 @@
 #include "framework/core/transform_extensions.h"
 #include "platform/data/assets.h"
 #include "platform/runtime/engine.h"
+#include "platform/runtime/scene_manager.h"
 
 namespace Tovrin::Karrow::Common::LevelManagement {
 
 CLOCKRUN_DEFINE_OBJECT(PrefabLevelLoader)
+
+void PrefabLevelLoader::Prepare(int levelIndexToLoad, PrefabLevel& levelInDatabaseToLoad) {
+    // The template is built the first time its level is played, before the level playing now is
+    // unloaded. Bad data in it ends the run as a scene that cannot load does: the game has no
+    // level to go on with.
+    try {
+        levelInDatabaseToLoad.Prefab();
+    } catch (const engine::DataError& e) {
+        if (engine::Engine* engine = engine::Engine::TryGet())
+            engine->scenes().ReportLoadFailure(
+                engine::Format("level {0} ({1})", levelIndexToLoad + 1, levelInDatabaseToLoad.prefab.path()),
+                e.what());
+        throw;
+    }
+}
 
 void PrefabLevelLoader::Unload(int, PrefabLevel&) {
     engine::Log::Info(FormattedLoaderTypeName() + ": Unloading " + currentLevelRuntime_->name());
@@ -15,7 +31,7 @@ void PrefabLevelLoader::Unload(int, PrefabLevel&) {
 }
 
 void PrefabLevelLoader::Load(int levelIndexToLoad, PrefabLevel& levelInDatabaseToLoad) {
-    const engine::GameObject* prefab = levelInDatabaseToLoad.Prefab().Get();
+    const engine::GameObject* prefab = levelInDatabaseToLoad.Prefab();
     if (!prefab)
         throw KarrowCommonException(engine::Format("{0}: Level {1} has no prefab to instantiate.",
                                                    FormattedLoaderTypeName(), levelIndexToLoad));

@@ -24,6 +24,7 @@ protected:
         currentLevelRuntime_ = std::move(runtime);
     }
     bool NeedUnloadBeforeLoad() const override { return true; }
+    void Prepare(int levelIndexToLoad, PrefabLevel& levelInDatabaseToLoad) override;
     void Unload(int levelIndexToLoad, PrefabLevel& levelInDatabaseToLoad) override;
     void Load(int levelIndexToLoad, PrefabLevel& levelInDatabaseToLoad) override;
     void Cleanup(int levelIndexToLoad, PrefabLevel& levelInDatabaseToLoad) override;

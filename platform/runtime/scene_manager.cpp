@@ -117,7 +117,7 @@ Scene SceneManager::LoadScene(const std::string& path, LoadSceneMode mode) {
 
 Scene SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
-        ReportLoadFailure("build index " + std::to_string(buildIndex) + " is out of range (" +
+        ReportLoadFailure("scene", "build index " + std::to_string(buildIndex) + " is out of range (" +
                           std::to_string(sceneCountInBuildSettings()) + " scenes in data/build.json)");
         return Scene();
     }
@@ -162,7 +162,7 @@ void SceneManager::ProcessPending() {
                 try {
                     LoadNow(p->path, p->mode, p->handle);
                 } catch (const DataError& e) {
-                    ReportLoadFailure(e.what());
+                    ReportLoadFailure("scene", e.what());
                 }
             } else if (SceneContents* s = Find(p->handle)) {
                 Unload(*s);
@@ -176,9 +176,9 @@ void SceneManager::ProcessPending() {
     }
 }
 
-void SceneManager::ReportLoadFailure(const std::string& reason) {
-    Log::Error("Cannot load scene: " + reason);
-    if (loadFailure_.empty()) loadFailure_ = "cannot load scene: " + reason;
+void SceneManager::ReportLoadFailure(const std::string& what, const std::string& reason) {
+    Log::Error("Cannot load " + what + ": " + reason);
+    if (loadFailure_.empty()) loadFailure_ = "cannot load " + what + ": " + reason;
 }
 
 void SceneManager::Unload(SceneContents& scene) {

@@ -68,6 +68,9 @@ public:
     // index out of range); empty while every load has worked. The game treats it as fatal: it
     // would otherwise run on with nothing loaded.
     const std::string& loadFailure() const { return loadFailure_; }
+    // Makes "cannot load <what>: <reason>" the load failure (unless one came first) and logs it:
+    // also for content the game loads beside scenes and cannot go on without, a level's template.
+    void ReportLoadFailure(const std::string& what, const std::string& reason);
     void UnloadAll();
 
 private:
@@ -77,7 +80,6 @@ private:
     std::string ResolvePath(const std::string& path) const;
     static void SetOwner(GameObject& object, SceneContents& scene);
     Scene LoadNow(const std::string& path, LoadSceneMode mode, int reservedHandle);
-    void ReportLoadFailure(const std::string& reason);
 
     std::vector<std::unique_ptr<SceneContents>> scenes_;
     std::unique_ptr<SceneContents> persistent_;

@@ -374,6 +374,39 @@ TEST_F(LevelLoaderTest, RecordWithoutPrefabFailsTheLoadButNotTheLoader) {
     EXPECT_TRUE(Loader().CurrentLevelRuntime());
 }
 
+// Templates are built when their level is first played: a level whose data is broken is found then,
+// ends the run as a scene that cannot load does, and leaves the level playing in place.
+TEST_F(LevelLoaderTest, ATemplateIsBuiltWhenItsLevelIsFirstPlayed) {
+    BootLevels(Normal(3));
+    WriteData("prefabs/Level1.prefab.json", R"({ "root": { "components": [ { "type": "NoSuchThing" } ] } })");
+    EXPECT_EQ(engine::Log::CapturedCount(LogLevel::Error), 0u) << "read at start-up";
+    Loader().LoadFirstLevel();
+    engine::Ref<engine::GameObject> first = Loader().CurrentLevelRuntime();
+    ASSERT_TRUE(first);
+
+    EXPECT_THROW(Loader().LoadNextLevel(), engine::DataError);
+    EXPECT_EQ(engine().scenes().loadFailure(),
+              "cannot load level 2 (prefabs/Level1.prefab.json): prefabs/Level1.prefab.json at "
+              "root.components[0].type: unknown component type \"NoSuchThing\"");
+    Frames(1);
+    EXPECT_TRUE(first) << "the level playing stays";
+    EXPECT_FALSE(Loader().IsLoading());
+}
+
+TEST_F(LevelLoaderTest, ARecordNamingNoFileFailsAtStartUp) {
+    WriteDatabase(Normal(2));
+    WriteData("resources/modules/PrefabLevelDatabase.json",
+              R"({ "type": "PrefabLevelDatabase", "Levels": [ { "prefab": "prefabs/Gone.prefab.json" } ] })");
+    try {
+        Boot();
+        ADD_FAILURE() << "booted";
+    } catch (const engine::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("Levels[0].prefab: no asset file \"prefabs/Gone.prefab.json\""),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 TEST_F(LevelLoaderTest, SmartLoadFollowsTheProgression) {
     BootLevels(Normal(5));
     Loader().SmartLoad();
