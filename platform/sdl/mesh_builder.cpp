@@ -5,8 +5,11 @@
 namespace engine::sdl {
 namespace {
 
-constexpr int kSegments = 32;  // around the Y axis
-constexpr int kRings = 16;     // pole to pole on spheres
+// A regular polygon of n sides inscribed in a circle of radius r strays r (1 - cos(pi / n)) inside
+// it at each side's middle.
+float OutlineError(float radius, int segments) {
+    return radius * (1.0f - std::cos(Mathf::PI / static_cast<float>(segments)));
+}
 
 // One point of a lathe profile: radius and height, the profile normal (radial, up) and v.
 struct ProfilePoint {
@@ -24,21 +27,22 @@ void AddQuadFace(MeshData& mesh, Vector3 center, Vector3 right, Vector3 up, Vect
     for (const int i : {0, 2, 1, 0, 3, 2}) mesh.indices.push_back(static_cast<uint16_t>(base + i));
 }
 
-// Sweeps a top-to-bottom profile around +Y with u growing towards the viewer's right.
-void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
+// Sweeps a top-to-bottom profile around +Y in `segments` steps, with u growing towards the viewer's
+// right.
+void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segments) {
     const auto base = static_cast<uint16_t>(mesh.vertices.size());
-    const int columns = kSegments + 1;
+    const int columns = segments + 1;
     for (const ProfilePoint& p : profile) {
-        for (int j = 0; j <= kSegments; ++j) {
-            const float angle = 2.0f * Mathf::PI * static_cast<float>(j) / kSegments;
+        for (int j = 0; j <= segments; ++j) {
+            const float angle = 2.0f * Mathf::PI * static_cast<float>(j) / static_cast<float>(segments);
             const float c = std::cos(angle), s = std::sin(angle);
             mesh.vertices.push_back({{p.radius * c, p.y, p.radius * s},
                                      Vector3{p.normalRadial * c, p.normalUp, p.normalRadial * s}.Normalized(),
-                                     {static_cast<float>(j) / kSegments, p.v}});
+                                     {static_cast<float>(j) / static_cast<float>(segments), p.v}});
         }
     }
     for (size_t i = 0; i + 1 < profile.size(); ++i) {
-        for (int j = 0; j < kSegments; ++j) {
+        for (int j = 0; j < segments; ++j) {
             const auto at = [&](size_t row, int column) {
                 return static_cast<uint16_t>(base + row * columns + column);
             };
@@ -53,16 +57,17 @@ void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
     }
 }
 
-std::vector<ProfilePoint> SphereProfile(float radius, float yTop, float yBottom, float vOf(float)) {
+std::vector<ProfilePoint> SphereProfile(float radius, float yTop, float yBottom, int rings,
+                                        float vOf(float)) {
     // Two hemispheres of `radius` centred at yTop and yBottom; equal centres make a sphere.
     std::vector<ProfilePoint> profile;
-    for (int i = 0; i <= kRings; ++i) {
-        const float phi = Mathf::PI * static_cast<float>(i) / kRings;
-        const float centre = i <= kRings / 2 ? yTop : yBottom;
+    for (int i = 0; i <= rings; ++i) {
+        const float phi = Mathf::PI * static_cast<float>(i) / static_cast<float>(rings);
+        const float centre = i <= rings / 2 ? yTop : yBottom;
         const float y = centre + radius * std::cos(phi);
         profile.push_back(
-            {i == 0 || i == kRings ? 0.0f : radius * std::sin(phi), y, std::sin(phi), std::cos(phi), vOf(y)});
-        if (i == kRings / 2 && yTop != yBottom) {
+            {i == 0 || i == rings ? 0.0f : radius * std::sin(phi), y, std::sin(phi), std::cos(phi), vOf(y)});
+        if (i == rings / 2 && yTop != yBottom) {
             profile.push_back({radius, yBottom, 1, 0, vOf(yBottom)});
         }
     }
@@ -81,12 +86,12 @@ MeshData BuildCube() {
     return mesh;
 }
 
-MeshData BuildCylinder() {
+MeshData BuildCylinder(int segments) {
     MeshData mesh;
     constexpr float r = 0.5f;
-    AddLathe(mesh, {{0, 1, 0, 1, 1}, {r, 1, 0, 1, 0}});
-    AddLathe(mesh, {{r, 1, 1, 0, 1}, {r, -1, 1, 0, 0}});
-    AddLathe(mesh, {{r, -1, 0, -1, 1}, {0, -1, 0, -1, 0}});
+    AddLathe(mesh, {{0, 1, 0, 1, 1}, {r, 1, 0, 1, 0}}, segments);
+    AddLathe(mesh, {{r, 1, 1, 0, 1}, {r, -1, 1, 0, 0}}, segments);
+    AddLathe(mesh, {{r, -1, 0, -1, 1}, {0, -1, 0, -1, 0}}, segments);
     return mesh;
 }
 
@@ -113,20 +118,39 @@ MeshData BuildPlane() {
 
 }  // namespace
 
-MeshData BuildPrimitiveMesh(PrimitiveMesh kind) {
+bool IsRound(PrimitiveMesh mesh) {
+    return mesh == PrimitiveMesh::Sphere || mesh == PrimitiveMesh::Capsule || mesh == PrimitiveMesh::Cylinder;
+}
+
+int RoundDetailFor(float radius, float tolerance) {
+    for (int detail = 0; detail < kFinestDetail; ++detail) {
+        // Compared with the finest outline, which itself strays a little inside the true circle.
+        if (OutlineError(radius, kRoundSegments[detail]) -
+                OutlineError(radius, kRoundSegments[kFinestDetail]) <=
+            tolerance)
+            return detail;
+    }
+    return kFinestDetail;
+}
+
+MeshData BuildPrimitiveMesh(PrimitiveMesh kind, int detail) {
+    const int segments = kRoundSegments[static_cast<size_t>(Mathf::Clamp(detail, 0, kFinestDetail))];
     MeshData mesh;
     switch (kind) {
         case PrimitiveMesh::Cube:
             mesh = BuildCube();
             break;
         case PrimitiveMesh::Sphere:
-            AddLathe(mesh, SphereProfile(0.5f, 0, 0, [](float y) { return y + 0.5f; }));
+            AddLathe(mesh, SphereProfile(0.5f, 0, 0, segments / 2, [](float y) { return y + 0.5f; }),
+                     segments);
             break;
         case PrimitiveMesh::Cylinder:
-            mesh = BuildCylinder();
+            mesh = BuildCylinder(segments);
             break;
         case PrimitiveMesh::Capsule:
-            AddLathe(mesh, SphereProfile(0.5f, 0.5f, -0.5f, [](float y) { return (y + 1) * 0.5f; }));
+            AddLathe(mesh,
+                     SphereProfile(0.5f, 0.5f, -0.5f, segments / 2, [](float y) { return (y + 1) * 0.5f; }),
+                     segments);
             break;
         case PrimitiveMesh::Plane:
             mesh = BuildPlane();

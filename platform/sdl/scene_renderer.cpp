@@ -1,10 +1,10 @@
 #include "platform/sdl/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/render/camera_matrices.h"
-#include "platform/sdl/mesh_builder.h"
 #include "platform/sdl/scene_shaders.h"
 #include "platform/sdl/texture_cache.h"
 
@@ -93,6 +93,19 @@ void SetAttribute(GLuint index, GLint components, GLsizei stride, size_t offset)
                           reinterpret_cast<const void*>(offset));
 }
 
+// How far, in pixels, a round primitive drawn coarser may stray from its finest outline: under half
+// a pixel, so its edge pixels barely change.
+constexpr float kOutlineTolerance = 0.5f;
+
+// The radius of a round primitive's curved outline once drawn with this model matrix.
+float RoundRadius(const Matrix4x4& model) {
+    return 0.5f * MaxScale(model);
+}
+
+bool IsClosed(PrimitiveMesh mesh) {
+    return mesh != PrimitiveMesh::Plane && mesh != PrimitiveMesh::Quad;
+}
+
 }  // namespace
 
 struct SceneRenderer::FrameContext {
@@ -103,9 +116,33 @@ struct SceneRenderer::FrameContext {
     Vector3 cameraPosition{};
     Vector3 cameraRight{};
     Vector3 cameraUp{};
+    // Pixels per world unit one unit in front of the camera.
+    float pixelsPerUnit = 0;
     bool shadows = false;
     ShadowView shadow{};
 };
+
+const SceneRenderer::GpuMesh& SceneRenderer::Mesh(PrimitiveMesh mesh, int detail) const {
+    return meshes_[static_cast<size_t>(mesh)][static_cast<size_t>(IsRound(mesh) ? detail : kFinestDetail)];
+}
+
+void SceneRenderer::Upload(const MeshData& data, GpuMesh& mesh) {
+    mesh.vertexArray = GlVertexArray(GenVertexArray());
+    mesh.vertices = GlBuffer(GenBuffer());
+    mesh.indices = GlBuffer(GenBuffer());
+    glBindVertexArray(mesh.vertexArray.id());
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint16_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    SetAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    SetAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    SetAttribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    mesh.boundingRadius = data.boundingRadius;
+}
 
 bool SceneRenderer::Init(int shadowMapSize, std::string* error) {
     auto fogged = [](const char* fragmentBody) { return std::string(shaders::kFog) + fragmentBody; };
@@ -151,23 +188,9 @@ bool SceneRenderer::Init(int shadowMapSize, std::string* error) {
     glUniform1i(textProgram_.Uniform("uAtlas"), 0);
 
     for (int kind = 0; kind < static_cast<int>(meshes_.size()); ++kind) {
-        const MeshData data = BuildPrimitiveMesh(static_cast<PrimitiveMesh>(kind));
-        GpuMesh& mesh = meshes_[kind];
-        mesh.vertexArray = GlVertexArray(GenVertexArray());
-        mesh.vertices = GlBuffer(GenBuffer());
-        mesh.indices = GlBuffer(GenBuffer());
-        glBindVertexArray(mesh.vertexArray.id());
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.id());
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.id());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint16_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        SetAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
-        SetAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-        SetAttribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
-        mesh.indexCount = static_cast<GLsizei>(data.indices.size());
-        mesh.boundingRadius = data.boundingRadius;
+        const auto primitive = static_cast<PrimitiveMesh>(kind);
+        for (int detail = IsRound(primitive) ? 0 : kFinestDetail; detail <= kFinestDetail; ++detail)
+            Upload(BuildPrimitiveMesh(primitive, detail), meshes_[kind][detail]);
     }
 
     textStream_ = {GlVertexArray(GenVertexArray()), GlBuffer(GenBuffer())};
@@ -206,6 +229,8 @@ int SceneRenderer::Draw(const RenderFrame& frame, int width, int height, GLuint 
     context.cameraPosition = frame.camera.position;
     context.cameraRight = cameraRotation * Vector3::Right();
     context.cameraUp = cameraRotation * Vector3::Up();
+    context.pixelsPerUnit =
+        static_cast<float>(height) * 0.5f / std::tan(frame.camera.fieldOfView * Mathf::Deg2Rad * 0.5f);
 
     const bool anyCaster =
         std::any_of(frame.meshes.begin(), frame.meshes.end(), [](const MeshDraw& d) { return d.castShadow; });
@@ -215,6 +240,7 @@ int SceneRenderer::Draw(const RenderFrame& frame, int width, int height, GLuint 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // the view mirrors Z, so outward-facing triangles turn clockwise on screen
+    ChooseDetails(context);
     if (context.shadows) {
         context.shadow = FitShadowView(frame.camera, aspect, frame.light, shadowMap_.size());
         DrawShadowPass(frame, context.shadow);
@@ -229,23 +255,23 @@ int SceneRenderer::Draw(const RenderFrame& frame, int width, int height, GLuint 
     if (frame.fog.enabled) DrawSky(context);
 
     // Opaque meshes near to far so hidden pixels fail the depth test early; transparent far to near.
-    std::vector<std::pair<float, const MeshDraw*>> opaque, transparent;
+    std::vector<std::pair<float, DrawItem>> opaque, transparent;
     const Vector3 viewDepthRow{context.view.m[2], context.view.m[6], context.view.m[10]};
-    for (const MeshDraw& draw : frame.meshes) {
+    for (size_t i = 0; i < frame.meshes.size(); ++i) {
+        const MeshDraw& draw = frame.meshes[i];
         const Vector3 centre = draw.model.GetPosition();
-        if (!SphereVisible(context.frustum, centre, Mesh(draw.mesh).boundingRadius * MaxScale(draw.model)))
-            continue;
+        if (!SphereVisible(context.frustum, centre, Reach(draw))) continue;
         // GL eye space looks down -Z, so the distance in front of the camera is -z.
         const float depth = -(Vector3::Dot(viewDepthRow, centre) + context.view.m[14]);
-        (draw.material.transparent ? transparent : opaque).push_back({depth, &draw});
+        (draw.material.transparent ? transparent : opaque).push_back({depth, {&draw, detailed_[i]}});
     }
     std::sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<const MeshDraw*> ordered;
-    for (const auto& [depth, draw] : opaque) ordered.push_back(draw);
+    std::vector<DrawItem> ordered;
+    for (const auto& [depth, item] : opaque) ordered.push_back(item);
     const size_t opaqueCount = ordered.size();
-    for (const auto& [depth, draw] : transparent) ordered.push_back(draw);
+    for (const auto& [depth, item] : transparent) ordered.push_back(item);
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
@@ -265,24 +291,57 @@ int SceneRenderer::Draw(const RenderFrame& frame, int width, int height, GLuint 
     return drawCalls_;
 }
 
+float SceneRenderer::Reach(const MeshDraw& draw) const {
+    return Mesh(draw.mesh, kFinestDetail).boundingRadius * MaxScale(draw.model);
+}
+
+// Each mesh's detail follows its size on the screen. Its shadow takes the same: the shadow lies near
+// its caster, so it is about as large on the screen, and a shadow-map texel never covers less than
+// a pixel within the shadows' reach.
+void SceneRenderer::ChooseDetails(const FrameContext& context) {
+    const RenderFrame& frame = context.frame;
+    const Vector3 viewDepthRow{context.view.m[2], context.view.m[6], context.view.m[10]};
+    detailed_.clear();
+    for (const MeshDraw& draw : frame.meshes) {
+        const float depth = -(Vector3::Dot(viewDepthRow, draw.model.GetPosition()) + context.view.m[14]);
+        // Sized where its nearest point could be, so a mesh reaching up to the camera keeps its detail.
+        const float nearest = depth - Reach(draw);
+        const int detail =
+            nearest > frame.camera.nearClip
+                ? RoundDetailFor(RoundRadius(draw.model) * context.pixelsPerUnit / nearest, kOutlineTolerance)
+                : kFinestDetail;
+        detailed_.push_back(&Mesh(draw.mesh, detail));
+    }
+}
+
 void SceneRenderer::DrawShadowPass(const RenderFrame& frame, const ShadowView& shadow) {
     shadowMap_.BeginPass();
-    glDisable(GL_CULL_FACE);  // planes and quads have no back faces to cast with
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     depthProgram_.Use();
     const GLint mvp = depthProgram_.Uniform("uLightModelViewProjection");
     const std::array<Plane, 6> lightVolume = FrustumPlanes(shadow.viewProjection);
-    for (const MeshDraw& draw : frame.meshes) {
-        if (!draw.castShadow) continue;
-        const GpuMesh& mesh = Mesh(draw.mesh);
-        if (!SphereVisible(lightVolume, draw.model.GetPosition(), mesh.boundingRadius * MaxScale(draw.model)))
-            continue;
+    // A closed mesh's faces turned away from the light lie behind its lit ones and never win the
+    // depth test, so they are culled; planes and quads have no back faces to cast with.
+    const bool lightMirrors = shadow.viewProjection.Determinant() < 0;
+    glCullFace(GL_BACK);
+    for (size_t i = 0; i < frame.meshes.size(); ++i) {
+        const MeshDraw& draw = frame.meshes[i];
+        if (!draw.castShadow || !SphereVisible(lightVolume, draw.model.GetPosition(), Reach(draw))) continue;
+        const GpuMesh& mesh = *detailed_[i];
+        if (IsClosed(draw.mesh)) {
+            glEnable(GL_CULL_FACE);
+            glFrontFace((draw.model.Determinant() < 0) != lightMirrors ? GL_CCW : GL_CW);
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
         SetMatrix(mvp, shadow.viewProjection * draw.model);
         glBindVertexArray(mesh.vertexArray.id());
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
         ++drawCalls_;
     }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -301,7 +360,7 @@ void SceneRenderer::DrawSky(const FrameContext& context) {
     glEnable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::DrawMeshes(const FrameContext& context, const std::vector<const MeshDraw*>& draws) {
+void SceneRenderer::DrawMeshes(const FrameContext& context, const std::vector<DrawItem>& draws) {
     if (draws.empty()) return;
     const RenderFrame& frame = context.frame;
     meshProgram_.Use();
@@ -322,7 +381,7 @@ void SceneRenderer::DrawMeshes(const FrameContext& context, const std::vector<co
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, context.shadows ? shadowMap_.texture() : 0);
 
-    for (const MeshDraw* draw : draws) {
+    for (const auto& [draw, mesh] : draws) {
         const MaterialData& material = draw->material;
         float normalMatrix[9];
         float determinant = 0;
@@ -344,9 +403,8 @@ void SceneRenderer::DrawMeshes(const FrameContext& context, const std::vector<co
         glBindTexture(GL_TEXTURE_2D, textures_.Get(material.baseMap).id);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, textures_.Get(material.emissionMap).id);
-        const GpuMesh& mesh = Mesh(draw->mesh);
-        glBindVertexArray(mesh.vertexArray.id());
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
+        glBindVertexArray(mesh->vertexArray.id());
+        glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_SHORT, nullptr);
         ++drawCalls_;
     }
     glFrontFace(GL_CW);

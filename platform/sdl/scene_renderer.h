@@ -9,6 +9,7 @@
 #include "platform/render/render_frame.h"
 #include "platform/sdl/gl.h"
 #include "platform/sdl/gl_program.h"
+#include "platform/sdl/mesh_builder.h"
 #include "platform/sdl/shadow_map.h"
 #include "platform/sdl/world_text.h"
 
@@ -40,27 +41,40 @@ private:
     };
     struct MeshUniforms {
         GLint model, normalMatrix, viewProjection, shadowMatrix, shadowNormalOffset;
-        GLint baseColor, baseMap, baseMapTilingOffset, emissionMap, emissionOffset, emissionColor, clampEmission;
+        GLint baseColor, baseMap, baseMapTilingOffset, emissionMap, emissionOffset, emissionColor,
+            clampEmission;
         GLint unlit, receiveShadow, toLight, lightColor, ambient, cameraPosition;
         GLint shadowMap, shadowStrength, shadowTexel, shadowDistance, fogColor, fogRange, exposure;
     };
     struct FrameContext;
+    // A mesh draw with the detail of its primitive chosen for its size on the screen.
+    struct DrawItem {
+        const MeshDraw* draw;
+        const GpuMesh* mesh;
+    };
 
-    const GpuMesh& Mesh(PrimitiveMesh mesh) const { return meshes_[static_cast<size_t>(mesh)]; }
+    static void Upload(const MeshData& data, GpuMesh& mesh);
+    const GpuMesh& Mesh(PrimitiveMesh mesh, int detail) const;
+    // How far from its centre a draw's mesh reaches.
+    float Reach(const MeshDraw& draw) const;
+    void ChooseDetails(const FrameContext& context);
     void DrawShadowPass(const RenderFrame& frame, const ShadowView& shadow);
     void DrawSky(const FrameContext& context);
-    void DrawMeshes(const FrameContext& context, const std::vector<const MeshDraw*>& draws);
+    void DrawMeshes(const FrameContext& context, const std::vector<DrawItem>& draws);
     void DrawTexts(const FrameContext& context, GLuint fontAtlas);
     void DrawParticles(const FrameContext& context);
 
     TextureCache& textures_;
     const FontSet& fonts_;
-    std::array<GpuMesh, 6> meshes_;
+    // Each primitive at every detail of kRoundSegments; the others only at the finest.
+    std::array<std::array<GpuMesh, kRoundSegments.size()>, 6> meshes_;
     GlProgram meshProgram_, depthProgram_, skyProgram_, particleProgram_, textProgram_;
     MeshUniforms mesh_{};
     ShadowMap shadowMap_;
     GlVertexArray emptyVertexArray_;
     Stream textStream_, particleStream_;
+    // The mesh of each of the frame's draws at the detail its size asks for.
+    std::vector<const GpuMesh*> detailed_;
     std::vector<TextVertex> textVertices_;
     std::vector<float> particleVertices_;
     int drawCalls_ = 0;
