@@ -18,6 +18,11 @@ std::string LoadContext::ReferenceTo(const char* typeName) {
     return typeName ? std::string("a reference to ") + typeName : std::string("a reference");
 }
 
+void LoadContext::ReferenceField(const Json& value, RefKind kind, std::string expected, AssignReference assign,
+                                 void* field) {
+    Reference(value, kind, std::move(expected), [assign, field](Object* found) { return assign(found, field); });
+}
+
 void LoadContext::Fail(const std::string& message) const { throw DataError(file_, path(), message); }
 
 std::string LoadContext::path() const {

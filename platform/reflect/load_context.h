@@ -32,6 +32,11 @@ public:
     // the whole file is built; `assign` returns false when the object found has the wrong type.
     virtual void Reference(const Json& value, RefKind kind, std::string expected,
                            std::function<bool(Object*)> assign) = 0;
+    // The same for a reference field: `assign(found, field)` stores what was found in `field`. A
+    // plain function per field type, so the field templates make no callable of their own.
+    using AssignReference = bool (*)(Object* found, void* field);
+    void ReferenceField(const Json& value, RefKind kind, std::string expected, AssignReference assign,
+                        void* field);
 
     // What a reference field expects, for its error message ("a reference to Button").
     static std::string ReferenceTo(const char* typeName);

@@ -175,12 +175,13 @@ struct FieldTraits<Ref<T>> {
         if (jsonio::IsNull(j)) return;
         const char* typeName = nullptr;
         if constexpr (requires { T::kTypeName; }) typeName = T::kTypeName;
-        ctx.Reference(j, Kind(), LoadContext::ReferenceTo(typeName), [&v](Object* o) {
-            T* t = dynamic_cast<T*>(o);
-            if (!t) return false;
-            v = Ref<T>(t);
-            return true;
-        });
+        ctx.ReferenceField(j, Kind(), LoadContext::ReferenceTo(typeName), &Assign, &v);
+    }
+    static bool Assign(Object* found, void* field) {
+        T* t = dynamic_cast<T*>(found);
+        if (!t) return false;
+        *static_cast<Ref<T>*>(field) = Ref<T>(t);
+        return true;
     }
     static void Write(const Ref<T>& v, Json& out) {
         if (Object* o = v.GetObject())
@@ -222,6 +223,17 @@ struct FieldTraits<T, std::enable_if_t<HasReflect<T> && !std::is_base_of_v<Objec
     }
 };
 
+namespace detail {
+template <typename M>
+inline constexpr FieldOps kFieldOps{
+    [](void* v, const Json& j, LoadContext& ctx) { FieldTraits<M>::Read(*static_cast<M*>(v), j, ctx); },
+    [](const void* v, Json& out) { FieldTraits<M>::Write(*static_cast<const M*>(v), out); },
+    [](void* d, const void* s, CloneContext& ctx) {
+        FieldTraits<M>::Copy(*static_cast<M*>(d), *static_cast<const M*>(s), ctx);
+    },
+};
+}  // namespace detail
+
 // ---- the builder ---------------------------------------------------------------------------
 template <typename C>
 class TypeBuilder {
@@ -231,37 +243,19 @@ public:
     // A designer field: read from data, copied by Instantiate, shown by the inspector.
     template <typename M>
     TypeBuilder& Field(std::string name, M C::*member) {
-        FieldInfo f;
-        f.name = name;
-        f.typeName = FieldTraits<M>::Name();
-        f.read = [member](void* p, const Json& j, LoadContext& ctx) {
-            FieldTraits<M>::Read(Self(p).*member, j, ctx);
-        };
-        f.write = [member](const void* p, Json& out) {
-            FieldTraits<M>::Write(Self(const_cast<void*>(p)).*member, out);
-        };
-        f.copy = [member](void* d, const void* s, CloneContext& ctx) {
-            FieldTraits<M>::Copy(Self(d).*member, Self(const_cast<void*>(s)).*member, ctx);
-        };
-        for (auto& existing : info_.fields)
-            if (existing.name == name) {
-                existing = std::move(f);
-                return *this;
-            }
-        info_.fields.push_back(std::move(f));
+        info_.SetField({std::move(name), FieldTraits<M>::Name(), &detail::kFieldOps<M>, &Locate<M>,
+                        ErasedMember::Of(member)});
         return *this;
     }
 
     // A method callable by name (persistent callbacks, invokes): no argument or one.
     template <typename R>
     TypeBuilder& Method(std::string name, R (C::*method)()) {
-        return AddMethod(std::move(name), 0, [method](Object& o, const MethodArg&) { (Cast(o).*method)(); });
+        return AddMethod(std::move(name), 0, &CallWithoutArgument<R>, ErasedMember::Of(method));
     }
     template <typename R, typename A>
     TypeBuilder& Method(std::string name, R (C::*method)(A)) {
-        using Arg = std::remove_cvref_t<A>;
-        return AddMethod(std::move(name), 1,
-                         [method](Object& o, const MethodArg& a) { (Cast(o).*method)(ConvertArg<Arg>(a)); });
+        return AddMethod(std::move(name), 1, &CallWithArgument<R, A>, ErasedMember::Of(method));
     }
 
 private:
@@ -272,6 +266,19 @@ private:
             return *static_cast<C*>(p);
     }
     static C& Cast(Object& o) { return static_cast<C&>(o); }
+
+    template <typename M>
+    static void* Locate(void* instance, const ErasedMember& member) {
+        return &(Self(instance).*member.As<M C::*>());
+    }
+    template <typename R>
+    static void CallWithoutArgument(Object& o, const MethodArg&, const ErasedMember& method) {
+        (Cast(o).*method.As<R (C::*)()>())();
+    }
+    template <typename R, typename A>
+    static void CallWithArgument(Object& o, const MethodArg& a, const ErasedMember& method) {
+        (Cast(o).*method.As<R (C::*)(A)>())(ConvertArg<std::remove_cvref_t<A>>(a));
+    }
 
     template <typename Arg>
     static Arg ConvertArg(const MethodArg& a) {
@@ -298,13 +305,9 @@ private:
         }
     }
 
-    TypeBuilder& AddMethod(std::string name, int arity, std::function<void(Object&, const MethodArg&)> fn) {
-        for (auto& m : info_.methods)
-            if (m.name == name) {
-                m = {std::move(name), arity, std::move(fn)};
-                return *this;
-            }
-        info_.methods.push_back({std::move(name), arity, std::move(fn)});
+    using MethodCall = void (*)(Object&, const MethodArg&, const ErasedMember&);
+    TypeBuilder& AddMethod(std::string name, int arity, MethodCall call, ErasedMember method) {
+        info_.SetMethod({std::move(name), arity, call, method});
         return *this;
     }
 

@@ -3,7 +3,7 @@
 // methods once (a static `Reflect`), and the same declaration serves JSON loading, Instantiate's
 // copy, persistent callbacks and invokes by name. Headers only see this light declaration; the
 // machinery that fills it (reflect.h) is included by the .cpp that defines the type.
-#include <functional>
+#include <cstring>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -25,19 +25,63 @@ class CloneContext;
 // The one argument a reflected method may take (none, or one of these).
 using MethodArg = std::variant<std::monostate, int, float, bool, std::string, Object*>;
 
+// A pointer to a data or function member, its class and type erased and kept by value. Each field
+// and method keeps one, and only the accessor made for its exact types reads it back: reflection
+// then needs two plain function pointers per field instead of a type-erased callable per operation.
+class ErasedMember {
+public:
+    template <typename Pointer>
+    static ErasedMember Of(Pointer pointer) {
+        static_assert(std::is_member_pointer_v<Pointer> && sizeof(Pointer) <= kSize);
+        ErasedMember erased;
+        std::memcpy(erased.bytes_, &pointer, sizeof pointer);
+        return erased;
+    }
+    template <typename Pointer>
+    Pointer As() const {
+        Pointer pointer;
+        std::memcpy(&pointer, bytes_, sizeof pointer);
+        return pointer;
+    }
+
+private:
+    static constexpr size_t kSize = 2 * sizeof(void*);  // a member function pointer's size
+    alignas(void*) unsigned char bytes_[kSize] = {};
+};
+
+// How a value of one field type reads from data, writes back and is copied by Instantiate: one table
+// per field type, shared by every field of that type.
+struct FieldOps {
+    void (*read)(void* value, const Json&, LoadContext&);
+    void (*write)(const void* value, Json& out);  // replaces `out`
+    void (*copy)(void* dst, const void* src, CloneContext&);
+};
+
 struct FieldInfo {
     std::string name;
     std::string typeName;  // for error messages and the inspector
-    // `instance` is the Object* for object types and the struct itself for plain data types.
-    std::function<void(void* instance, const Json&, LoadContext&)> read;
-    std::function<void(const void* instance, Json& out)> write;  // replaces `out`
-    std::function<void(void* dst, const void* src, CloneContext&)> copy;
+    const FieldOps* ops = nullptr;
+    // The field's value inside `instance`: the Object* for object types, the struct itself for
+    // plain data types.
+    void* (*locate)(void* instance, const ErasedMember& member) = nullptr;
+    ErasedMember member;
+
+    void read(void* instance, const Json& j, LoadContext& ctx) const { ops->read(locate(instance, member), j, ctx); }
+    void write(const void* instance, Json& out) const {
+        ops->write(locate(const_cast<void*>(instance), member), out);
+    }
+    void copy(void* dst, const void* src, CloneContext& ctx) const {
+        ops->copy(locate(dst, member), locate(const_cast<void*>(src), member), ctx);
+    }
 };
 
 struct MethodInfo {
     std::string name;
     int arity = 0;  // 0 or 1
-    std::function<void(Object&, const MethodArg&)> invoke;
+    void (*call)(Object& target, const MethodArg&, const ErasedMember& method) = nullptr;
+    ErasedMember method;
+
+    void invoke(Object& target, const MethodArg& arg) const { call(target, arg, method); }
 };
 
 // The per-frame callbacks a component class may override. The frame loop visits a component in a
@@ -63,7 +107,7 @@ public:
     // reports its base's info, which the engine notices by comparing it with typeid.
     const std::type_info* cppType = nullptr;
     unsigned framePhases = kAllCallbacks;             // for components: the callbacks the class overrides
-    std::function<std::unique_ptr<Object>()> create;  // empty for abstract and plain data types
+    std::unique_ptr<Object> (*create)() = nullptr;  // none for abstract and plain data types
     std::vector<FieldInfo> fields;                    // base fields first, in declaration order
     std::vector<MethodInfo> methods;
 
@@ -82,6 +126,10 @@ public:
             if (m.name == methodName) return &m;
         return nullptr;
     }
+    // Adds a field or method, or replaces the one of the same name (a class redeclaring its base's).
+    // Out of line, so that each of the many fields a type declares costs its unit one call.
+    void SetField(FieldInfo field);
+    void SetMethod(MethodInfo method);
 };
 
 // Defined in reflect.h: builds T's TypeInfo once, on first use.

@@ -1,0 +1,23 @@
+#include "platform/reflect/type_info.h"
+
+namespace engine {
+
+void TypeInfo::SetField(FieldInfo field) {
+    for (auto& existing : fields)
+        if (existing.name == field.name) {
+            existing = std::move(field);
+            return;
+        }
+    fields.push_back(std::move(field));
+}
+
+void TypeInfo::SetMethod(MethodInfo method) {
+    for (auto& existing : methods)
+        if (existing.name == method.name) {
+            existing = std::move(method);
+            return;
+        }
+    methods.push_back(std::move(method));
+}
+
+}  // namespace engine
