@@ -66,6 +66,22 @@ public:
     bool touching = false;
 };
 
+// Bullet's algorithm of the given kind for the two shapes at the given poses, run once without
+// touching the objects or keeping a manifold.
+bool BulletTouching(btCollisionDispatcher& dispatcher, const btDispatcherInfo& info,
+                    ebtDispatcherQueryType kind, const btCollisionObject& a, const btTransform& poseA,
+                    const btCollisionObject& b, const btTransform& poseB) {
+    const btCollisionObjectWrapper wrapA(nullptr, a.getCollisionShape(), &a, poseA, -1, -1);
+    const btCollisionObjectWrapper wrapB(nullptr, b.getCollisionShape(), &b, poseB, -1, -1);
+    btCollisionAlgorithm* algorithm = dispatcher.findAlgorithm(&wrapA, &wrapB, nullptr, kind);
+    if (!algorithm) return false;
+    TouchResult result(&wrapA, &wrapB);
+    algorithm->processCollision(&wrapA, &wrapB, info, &result);
+    algorithm->~btCollisionAlgorithm();
+    dispatcher.freeCollisionAlgorithm(algorithm);
+    return result.touching;
+}
+
 }  // namespace
 
 struct PhysicsSystem::Body {
@@ -83,7 +99,12 @@ struct PhysicsSystem::Body {
     btTransform previous = btTransform::getIdentity();  // at the step before that
     bool moved = false;                                 // between the last two steps
     bool settled = false;   // went through a step unchanged in shape and rules: its contacts are known
-    bool sweptBox = false;  // its broadphase box spans a sweep and must shrink back once still
+    bool sweptBox = false;  // its search box spans a sweep and must shrink back once still
+    // In the pair search: the box its pairs are found with (at the pose, or spanning the last
+    // step's move) and when it last entered the search, as a new body or with a new shape or rules.
+    bool listed = false, listedOpen = false;
+    uint64_t entry = 0;
+    btVector3 lo, hi;
     // The world pose and lossy scale from the transforms, as read at clock time `readAt` with the
     // collider's centre at `readCentre`; still right while neither has changed since.
     uint64_t readAt = 0;
@@ -91,10 +112,6 @@ struct PhysicsSystem::Body {
     btTransform readPose = btTransform::getIdentity();
     Vector3 readScale;
 
-    static Body& Of(const btBroadphaseProxy* proxy) {
-        return *static_cast<Body*>(
-            static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
-    }
     bool Interacts(const Body& other) const {
         if (!isTrigger && !other.isTrigger) return false;
         if (owner == other.owner) return false;
@@ -103,35 +120,12 @@ struct PhysicsSystem::Body {
     }
 };
 
-// Keeps pairs that can never be a trigger contact out of the broadphase's pair cache.
-class PhysicsSystem::PairFilter : public btOverlapFilterCallback {
-public:
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        return Body::Of(a).Interacts(Body::Of(b));
-    }
-};
-
 PhysicsSystem::PhysicsSystem()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      filter_(std::make_unique<PairFilter>()),
-      broadphase_(std::make_unique<btDbvtBroadphase>()) {
-    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
-    // Moved boxes are paired once per step, tree against tree, instead of each one querying both
-    // trees as it moves: the bullets, hands and runner move every step.
-    auto& tree = static_cast<btDbvtBroadphase&>(*broadphase_);
-    tree.m_deferedcollide = true;
-    // A moving box's leaf is stretched ahead by its half size, so a bullet crossing its own length
-    // in a few steps is re-inserted in the tree once in those steps rather than on every one. The
-    // pairs found are still tested box against box before anything is sent, so a looser leaf only
-    // adds candidates.
-    tree.m_prediction = 1;
-    world_ = std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get());
-}
+      dispatchInfo_(std::make_unique<btDispatcherInfo>()) {}
 
-PhysicsSystem::~PhysicsSystem() {
-    for (auto& body : bodies_) DestroyBody(*body);
-}
+PhysicsSystem::~PhysicsSystem() = default;
 
 PhysicsSystem& PhysicsSystem::Get() {
     Engine& engine = Engine::Get();
@@ -157,7 +151,6 @@ void PhysicsSystem::Add(Collider& collider) {
     SyncBody(*body, true);
     body->previous = body->stepPose = body->pose;
     body->moved = false;
-    world_->addCollisionObject(body->object.get());
     collider.bodyId_ = body->id;
     bodies_.push_back(std::move(body));
 }
@@ -189,7 +182,18 @@ void PhysicsSystem::Remove(Collider& collider) {
 }
 
 void PhysicsSystem::DestroyBody(Body& body) {
-    if (body.object->getBroadphaseHandle()) world_->removeCollisionObject(body.object.get());
+    if (body.listed) pairs_.Erase(body);
+    body.listed = false;
+}
+
+void PhysicsSystem::Enter(Body& body) {
+    body.bulletShape->getAabb(body.pose, body.lo, body.hi);
+    body.entry = nextEntry_++;
+    if (body.listed && body.listedOpen == body.isTrigger) return;
+    if (body.listed) pairs_.Erase(body);
+    pairs_.Insert(body, body.isTrigger);
+    body.listed = true;
+    body.listedOpen = body.isTrigger;
 }
 
 void PhysicsSystem::Sync(bool newStep) {
@@ -238,10 +242,9 @@ void PhysicsSystem::SyncBody(Body& body, bool newStep) {
     const bool reshaped = !body.bulletShape || shape != body.shape;
     const bool rulesChanged = rigidbody != body.rigidbody.Get() || (body.joined && !body.rigidbody) ||
                               collider.isTrigger != body.isTrigger;
-    const bool inWorld = body.object->getBroadphaseHandle() != nullptr;
 
     const btTransform& pose = body.readPose;
-    if (!SamePose(pose, body.pose) || !inWorld) {
+    if (!SamePose(pose, body.pose) || !body.listed) {
         body.pose = pose;
         body.object->setWorldTransform(pose);
     }
@@ -251,8 +254,7 @@ void PhysicsSystem::SyncBody(Body& body, bool newStep) {
         body.moved = !SamePose(body.previous, body.pose);
     }
     if (reshaped || rulesChanged) {
-        // A new shape or new pairing rules: the broadphase proxy and its pairs are made again.
-        if (inWorld) world_->removeCollisionObject(body.object.get());
+        // A new shape or new pairing rules: it enters the search again, at its pose.
         if (reshaped) {
             body.shape = shape;
             body.bulletShape = BuildShape(shape);
@@ -262,16 +264,17 @@ void PhysicsSystem::SyncBody(Body& body, bool newStep) {
         body.joined = rigidbody != nullptr;
         body.isTrigger = collider.isTrigger;
         body.settled = false;
-        if (inWorld) world_->addCollisionObject(body.object.get());
+        Enter(body);
         body.sweptBox = false;
         return;
     }
-    if (!inWorld || (newStep && !body.moved && !body.sweptBox)) return;
+    if (newStep && !body.moved && !body.sweptBox) return;
 
     btVector3 lo, hi;
     body.bulletShape->getAabb(body.pose, lo, hi);
     if (!newStep) {
-        broadphase_->setAabb(body.object->getBroadphaseHandle(), lo, hi, dispatcher_.get());
+        body.lo = lo;
+        body.hi = hi;
         body.sweptBox = true;  // the next step sets its own box
         return;
     }
@@ -287,7 +290,8 @@ void PhysicsSystem::SyncBody(Body& body, bool newStep) {
         lo -= btVector3(bulge, bulge, bulge);
         hi += btVector3(bulge, bulge, bulge);
     }
-    broadphase_->setAabb(body.object->getBroadphaseHandle(), lo, hi, dispatcher_.get());
+    body.lo = lo;
+    body.hi = hi;
     body.sweptBox = body.moved;
 }
 
@@ -295,18 +299,9 @@ void PhysicsSystem::SyncBody(Body& body, bool newStep) {
 
 bool PhysicsSystem::TouchingAt(const Body& a, const btTransform& poseA, const Body& b,
                                const btTransform& poseB) {
-    // Bullet's contact algorithm for the two shapes (box-box, sphere-box... have their own) at the
-    // given poses, without touching the objects or any persistent manifold.
-    const btCollisionObjectWrapper wrapA(nullptr, a.bulletShape.get(), a.object.get(), poseA, -1, -1);
-    const btCollisionObjectWrapper wrapB(nullptr, b.bulletShape.get(), b.object.get(), poseB, -1, -1);
-    btCollisionAlgorithm* algorithm =
-        dispatcher_->findAlgorithm(&wrapA, &wrapB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
-    if (!algorithm) return false;
-    TouchResult result(&wrapA, &wrapB);
-    algorithm->processCollision(&wrapA, &wrapB, world_->getDispatchInfo(), &result);
-    algorithm->~btCollisionAlgorithm();
-    dispatcher_->freeCollisionAlgorithm(algorithm);
-    return result.touching;
+    // Bullet's contact algorithm for the two shapes (box-box, sphere-sphere... have their own).
+    return BulletTouching(*dispatcher_, *dispatchInfo_, BT_CONTACT_POINT_ALGORITHMS, *a.object, poseA,
+                          *b.object, poseB);
 }
 
 bool PhysicsSystem::Touching(const Body& a, const Body& b) {
@@ -314,7 +309,8 @@ bool PhysicsSystem::Touching(const Body& a, const Body& b) {
     if (TouchingAt(a, a.pose, b, b.pose)) return true;
     // Two colliders that both kept their rotation have no turn between them to sweep; this is the
     // common case (bullets and runners slide), and it saves composing and inverting four poses.
-    if (a.previous.getBasis() == a.pose.getBasis() && b.previous.getBasis() == b.pose.getBasis()) return false;
+    if (a.previous.getBasis() == a.pose.getBasis() && b.previous.getBasis() == b.pose.getBasis())
+        return false;
     // Swept in b's frame: only the relative motion matters, so a rotating collider and those it
     // turns among may all be carried along by a moving parent.
     const PoseSweep sweep(b.previous.inverse() * a.previous, b.pose.inverse() * a.pose);
@@ -336,19 +332,16 @@ PhysicsSystem::Contact* PhysicsSystem::FindContact(uint64_t key) {
 }
 
 void PhysicsSystem::FindContacts(std::vector<Contact>& found) {
-    btBroadphasePairArray& pairs = broadphase_->getOverlappingPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        const btBroadphaseProxy* p = pairs[i].m_pProxy0;
-        const btBroadphaseProxy* q = pairs[i].m_pProxy1;
-        // The cache drops pairs lazily: boxes apart (swept ones included) cannot touch.
-        if (!TestAabbAgainstAabb2(p->m_aabbMin, p->m_aabbMax, q->m_aabbMin, q->m_aabbMax)) continue;
-        const Body& a = Body::Of(p);
-        const Body& b = Body::Of(q);
-        if (!a.Interacts(b) || !Touching(a, b)) continue;
+    pairs_.ForEachPair([&](const Body& x, const Body& y) {
+        // The one that entered the search first is tested as `a`: a pair's sweep is measured from
+        // one side, and an unchanged pair keeps its side.
+        const Body& a = x.entry < y.entry ? x : y;
+        const Body& b = x.entry < y.entry ? y : x;
+        if (!a.Interacts(b) || !Touching(a, b)) return;
         const bool aFirst = a.id < b.id;
         found.push_back(
             {KeyOf(a.id, b.id), aFirst ? a.collider : b.collider, aFirst ? b.collider : a.collider});
-    }
+    });
     std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
 }
 
@@ -358,7 +351,6 @@ bool PhysicsSystem::Doomed(const Contact& c) {
 
 void PhysicsSystem::Step() {
     Sync(true);
-    broadphase_->calculateOverlappingPairs(dispatcher_.get());
     // The lists of the last step lend their storage, so a warm step allocates none; a step run
     // from inside a callback finds them taken and makes its own.
     std::vector<Contact> found = std::move(spare_.found), exits = std::move(spare_.exits),
@@ -455,25 +447,19 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(const Vector3& center, float
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
-    struct Hits : btCollisionWorld::ContactResultCallback {
-        const btCollisionObject* probe = nullptr;
-        std::vector<Body*> bodies;
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* x, int, int,
-                                 const btCollisionObjectWrapper* y, int, int) override {
-            if (point.getDistance() > 0) return 0;
-            const btCollisionObject* hit =
-                x->getCollisionObject() == probe ? y->getCollisionObject() : x->getCollisionObject();
-            bodies.push_back(static_cast<Body*>(hit->getUserPointer()));
-            return 0;
-        }
-    } hits;
-    hits.probe = &probe;
-    world_->contactTest(&probe, hits);
-    std::sort(hits.bodies.begin(), hits.bodies.end(),
-              [](const Body* a, const Body* b) { return a->id < b->id; });
-    hits.bodies.erase(std::unique(hits.bodies.begin(), hits.bodies.end()), hits.bodies.end());
+    btVector3 lo, hi;
+    sphere.getAabb(probe.getWorldTransform(), lo, hi);
+    std::vector<const Body*> hits;
+    for (const auto& body : bodies_) {
+        if (!TestAabbAgainstAabb2(lo, hi, body->lo, body->hi)) continue;
+        // The closest-point algorithm, as a Bullet world's contact query runs it.
+        if (BulletTouching(*dispatcher_, *dispatchInfo_, BT_CLOSEST_POINT_ALGORITHMS, probe,
+                           probe.getWorldTransform(), *body->object, body->pose))
+            hits.push_back(body.get());
+    }
+    std::sort(hits.begin(), hits.end(), [](const Body* a, const Body* b) { return a->id < b->id; });
     std::vector<Collider*> out;
-    for (Body* body : hits.bodies)
+    for (const Body* body : hits)
         if (Collider* c = body->collider.Get()) out.push_back(c);
     return out;
 }

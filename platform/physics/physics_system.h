@@ -1,6 +1,7 @@
 #pragma once
-// Trigger contacts. Each fixed step a Bullet collision world is brought in step with the enabled
-// colliders' transforms; the overlapping pairs (at least one collider a trigger; never two colliders
+// Trigger contacts. Each fixed step the enabled colliders' boxes are brought in step with their
+// transforms and swept for overlaps (box_pairs.h), and Bullet's contact algorithms decide which of
+// those pairs touch; the touching pairs (at least one collider a trigger; never two colliders
 // of one object or of one rigidbody; no rigidbody needed otherwise) are diffed against the previous
 // step into OnTriggerEnter, OnTriggerStay (once per step) and OnTriggerExit, sent to every enabled
 // component of both objects and of an attached rigidbody's object. The system adds itself to the
@@ -26,13 +27,13 @@
 #include <vector>
 
 #include "platform/math/math.h"
+#include "platform/physics/box_pairs.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime/engine_system.h"
 
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
-class btBroadphaseInterface;
-class btCollisionWorld;
+struct btDispatcherInfo;
 class btTransform;
 
 namespace engine {
@@ -65,7 +66,6 @@ public:
 private:
     friend class Collider;
     struct Body;
-    class PairFilter;
     // Two colliders touching; `a` has the lower body id, and the key is (id a, id b).
     struct Contact {
         uint64_t key;
@@ -83,16 +83,17 @@ private:
     void FindContacts(std::vector<Contact>& found);
     bool Touching(const Body& a, const Body& b);
     bool TouchingAt(const Body& a, const btTransform& poseA, const Body& b, const btTransform& poseB);
+    void Enter(Body& body);
     Contact* FindContact(uint64_t key);
     void Deliver(TriggerPhase phase, const Ref<Collider>& self, const Ref<Collider>& other) const;
     void DestroyBody(Body& body);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<PairFilter> filter_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
-    std::unique_ptr<btCollisionWorld> world_;
+    std::unique_ptr<btDispatcherInfo> dispatchInfo_;
     std::vector<std::unique_ptr<Body>> bodies_;
+    BoxPairs<Body> pairs_;  // triggers open, solids closed
+    uint64_t nextEntry_ = 1;
     std::vector<Contact> contacts_;  // sorted by key
     struct StepLists {
         std::vector<Contact> found, exits, enters, stays;
