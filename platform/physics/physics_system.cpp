@@ -9,6 +9,7 @@
 #include "platform/core/fault_guard.h"
 #include "platform/physics/pose_sweep.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/shape_overlap.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
 
@@ -299,7 +300,9 @@ void PhysicsSystem::SyncBody(Body& body, bool newStep) {
 
 bool PhysicsSystem::TouchingAt(const Body& a, const btTransform& poseA, const Body& b,
                                const btTransform& poseB) {
-    // Bullet's contact algorithm for the two shapes (box-box, sphere-sphere... have their own).
+    if (const std::optional<bool> quick = ShapesOverlap(*a.bulletShape, poseA, *b.bulletShape, poseB))
+        return *quick;
+    // Bullet's contact algorithm otherwise (box-box, sphere-sphere... have their own).
     return BulletTouching(*dispatcher_, *dispatchInfo_, BT_CONTACT_POINT_ALGORITHMS, *a.object, poseA,
                           *b.object, poseB);
 }
