@@ -65,8 +65,6 @@ void LevelProgress::OnGameFinish(engine::Object*, const Tovrin::Game::GameFinish
                   "%d, %d completed)",
                   done.virtualIndex + 1, done.success ? "succeeded" : "failed", played,
                   static_cast<int>(coins_ + 1e-6), done.gunLevel, done.hands, done.levelIndex, completed_);
-    lines_.emplace_back(line);
-    if (lines_.size() > kKeptLines) lines_.pop_front();
     engine::Log::Info(line);
     if (print_) {
         std::printf("%s\n", line);

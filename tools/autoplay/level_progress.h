@@ -4,10 +4,7 @@
 // gun's level and hands at the finish line. A
 // level counts once its ending is over (GameFinishEvent after its completion), so a run that stops
 // after the N-th (--levels N) has waited out the N-th countdown and kept its coins.
-#include <cstddef>
-#include <deque>
 #include <optional>
-#include <string>
 
 #include "framework/core/common_events.h"
 #include "framework/core/game_events.h"
@@ -26,13 +23,10 @@ public:
     int completed() const { return completed_; }
     int succeeded() const { return succeeded_; }
     bool limitReached() const { return limit_ && completed_ >= *limit_; }
-    // Also prints each line on stdout as it comes (for a console that does not show the log's
+    // Each line goes to the log as it comes, and is kept nowhere else, so a long run's memory does
+    // not grow level by level. Also prints it on stdout (for a console that does not show the log's
     // information lines).
     void PrintLines(bool print) { print_ = print; }
-    // The latest kKeptLines report lines (all of them in a shorter run), also written to the log as
-    // they come; a long run keeps no more, so its memory does not grow level by level.
-    static constexpr size_t kKeptLines = 100;
-    const std::deque<std::string>& lines() const { return lines_; }
 
     void OnLevelLoadCompleted(
         engine::Object* sender,
@@ -61,7 +55,6 @@ private:
     };
     std::optional<Completion> pending_;
     double coins_ = 0;  // "Gold" paid since the level loaded
-    std::deque<std::string> lines_;
     bool print_ = false;
 };
 

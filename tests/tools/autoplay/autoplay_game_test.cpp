@@ -164,7 +164,8 @@ TEST_F(AutoplayGameTest, EveryLevelOfTheDatabaseIsPlayedThroughWithoutARunIn) {
     EXPECT_EQ(progress.succeeded(), levels);
     EXPECT_EQ(autoplayer->startTaps(), levels);
     for (int i = 0; i < levels; ++i) EXPECT_EQ(hits.hitsPerLevel[i], 0) << "level " << i + 1;
-    for (auto& l : progress.lines()) std::printf("%s\n", l.c_str());
+    for (const auto& entry : engine::Log::Captured())
+        if (entry.message.starts_with("LevelProgress:")) std::printf("%s\n", entry.message.c_str());
     EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
 }
 
