@@ -1,6 +1,6 @@
 #pragma once
-// Where sound goes: the AudioBackend interface a device implements (the presenter plugs in an
-// SDL_mixer one) and the backend installed for the process. Headless runs keep the silent
+// Where sound goes: the AudioBackend interface a device implements (the presenter plugs in one on
+// SDL's audio, mixing with VoiceMixer) and the backend installed for the process. Headless runs keep the silent
 // backend, which plays nothing and records what it was asked to play, for tests.
 #include <cstddef>
 #include <deque>

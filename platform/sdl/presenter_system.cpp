@@ -13,7 +13,7 @@
 #include "platform/input/screen.h"
 #include "platform/runtime/engine.h"
 #include "platform/scene/game_object.h"
-#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_commands.h"
@@ -36,8 +36,8 @@ std::string ScreenshotName() {
     return name;
 }
 
-MixerAudioBackend* Mixer() {
-    return dynamic_cast<MixerAudioBackend*>(&Audio::Backend());
+SdlAudioBackend* Device() {
+    return dynamic_cast<SdlAudioBackend*>(&Audio::Backend());
 }
 
 }  // namespace
@@ -50,17 +50,21 @@ PresenterSystem::PresenterSystem(std::unique_ptr<Presenter> presenter, Presenter
     presenter_->SetTextInput(false);
     if (options_.audio) {
         std::string error;
-        if (auto mixer = MixerAudioBackend::Open(&error)) {
-            Audio::SetBackend(std::move(mixer));
+        std::shared_ptr<SdlAudioSubsystem> audio = SdlAudioSubsystem::Start(&error);
+        if (auto device = audio ? SdlAudioBackend::Open(audio, &error) : nullptr) {
+            Audio::SetBackend(std::move(device));
             ownsAudio_ = true;
         } else {
             Log::Warning("audio: no sound device (" + error + "); the game plays silently");
+            // Shutting SDL's audio down waits for its ALSA device watcher, up to a tenth of a
+            // second: not before the first frame, but once the window has closed.
+            keptAudio_ = std::move(audio);
         }
     }
 }
 
 PresenterSystem::~PresenterSystem() {
-    if (ownsAudio_ && Mixer()) Audio::SetBackend(nullptr);
+    if (ownsAudio_ && Device()) Audio::SetBackend(nullptr);
     presenter_->SetDeveloperUi(nullptr);
 }
 
@@ -97,7 +101,7 @@ void PresenterSystem::Handle(const WindowSignals& signals) {
     if (signals.resized) ApplyScreen(*signals.resized);
     if (signals.focused) {
         // The game goes on as the engine's time says; only the sound stops while the window is away.
-        if (MixerAudioBackend* mixer = Mixer()) *signals.focused ? mixer->Resume() : mixer->Pause();
+        if (SdlAudioBackend* device = Device()) *signals.focused ? device->Resume() : device->Pause();
     }
 }
 

@@ -33,6 +33,8 @@ struct PresenterSystemOptions {
     bool drawOnlyCaptures = false;
 };
 
+class SdlAudioSubsystem;
+
 class PresenterSystem final : public EngineSystem {
 public:
     SystemOrder order() const override { return SystemOrder::Presentation; }
@@ -76,6 +78,9 @@ private:
     void SaveScreenshotNow();
     void DrawDeveloperUi();
 
+    // SDL's audio after no device opened, let go after the window has closed (members go in
+    // reverse order; see SdlAudioSubsystem).
+    std::shared_ptr<SdlAudioSubsystem> keptAudio_;
     std::unique_ptr<Presenter> presenter_;
     PresenterSystemOptions options_;
     RenderFrame frame_;
@@ -84,6 +89,7 @@ private:
     float drawableHeight_ = 0;
     bool quit_ = false;
     bool ownsAudio_ = false;
+
     bool textInput_ = false;
     bool overlayVisible_ = false;
     bool inspectorVisible_ = false;

@@ -15,7 +15,7 @@
 #include "platform/input/input_injector.h"
 #include "platform/input/screen.h"
 #include "platform/scene/game_object.h"
-#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/presenter_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -163,9 +163,9 @@ TEST_F(PresenterSystemTest, ACaptureLandsOnItsFrameAndClosingAsksToQuit) {
 TEST_F(PresenterSystemTest, LosingFocusPausesTheSoundUntilTheWindowIsBack) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
-    auto mixer = engine::sdl::MixerAudioBackend::Open(&error);
+    auto mixer = engine::sdl::SdlAudioBackend::Open(&error);
     ASSERT_TRUE(mixer) << error;
-    const engine::sdl::MixerAudioBackend& sound = *mixer;
+    const engine::sdl::SdlAudioBackend& sound = *mixer;
     engine::Audio::SetBackend(std::move(mixer));
 
     engine::sdl::WindowSignals signals;

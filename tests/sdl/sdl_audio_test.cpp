@@ -1,6 +1,6 @@
-// The SDL_mixer backend on SDL's dummy sound device: clips play from the data folder, the master
-// volume scales every voice (those already playing too), a missing file is reported once and plays
-// nothing, and pausing holds new voices as well.
+// The SDL audio backend on SDL's dummy sound device: clips play from the data folder and from the
+// synthesizer's bank, the master volume scales every voice (those already playing too), a missing
+// file is reported once and plays nothing, and pausing holds new voices as well.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,16 +8,18 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include "platform/audio/audio_listener.h"
-#include "platform/sdl/mixer_audio.h"
+#include "platform/audio/sound_bank.h"
+#include "platform/sdl/sdl_audio.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
 
-using engine::sdl::MixerAudioBackend;
+using engine::sdl::SdlAudioBackend;
 
 // A mono 16-bit PCM WAV file of a short tone.
 std::string ToneWav(float seconds) {
@@ -41,43 +43,54 @@ std::string ToneWav(float seconds) {
     return wav;
 }
 
-class MixerAudioTest : public testing_support::EngineTest {
+class SdlAudioTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string error;
-        mixer = MixerAudioBackend::Open(&error);
+        mixer = SdlAudioBackend::Open(&error);
         ASSERT_TRUE(mixer) << error;
         WriteData("sounds/tone.wav", ToneWav(2));
     }
 
-    std::unique_ptr<MixerAudioBackend> mixer;
+    std::unique_ptr<SdlAudioBackend> mixer;
 };
 
-TEST_F(MixerAudioTest, PlaysClipsAtTheirVolumeTimesTheMasterVolume) {
+TEST_F(SdlAudioTest, PlaysClipsAtTheirVolumeTimesTheMasterVolume) {
     const engine::VoiceId music = mixer->PlayClip("sounds/tone.wav", 1, true);
     const engine::VoiceId click = mixer->PlayClip("sounds/tone.wav", 0.5f, false);
     ASSERT_NE(music, 0);
     ASSERT_NE(click, music);
     EXPECT_TRUE(mixer->IsPlaying(music));
-    EXPECT_EQ(mixer->DeviceVolume(click), MIX_MAX_VOLUME / 2);
+    EXPECT_FLOAT_EQ(mixer->DeviceVolume(click), 0.5f);
 
     mixer->SetMasterVolume(0.5f);
-    EXPECT_EQ(mixer->DeviceVolume(music), MIX_MAX_VOLUME / 2) << "a voice already playing follows";
-    EXPECT_EQ(mixer->DeviceVolume(click), MIX_MAX_VOLUME / 4);
+    EXPECT_FLOAT_EQ(mixer->DeviceVolume(music), 0.5f) << "a voice already playing follows";
+    EXPECT_FLOAT_EQ(mixer->DeviceVolume(click), 0.25f);
     mixer->SetVoiceVolume(click, 1);
-    EXPECT_EQ(mixer->DeviceVolume(click), MIX_MAX_VOLUME / 2);
+    EXPECT_FLOAT_EQ(mixer->DeviceVolume(click), 0.5f);
     mixer->SetMasterVolume(0);
     EXPECT_EQ(mixer->DeviceVolume(music), 0);
 
     mixer->Stop(music);
     EXPECT_FALSE(mixer->IsPlaying(music));
     EXPECT_TRUE(mixer->IsPlaying(click));
-    EXPECT_EQ(mixer->DeviceVolume(music), -1);
+    EXPECT_FLOAT_EQ(mixer->DeviceVolume(music), -1);
 }
 
-TEST_F(MixerAudioTest, AMissingFileIsReportedOnceAndPlaysNothing) {
+// The synthesizer's sounds (mono, 22050 Hz) reach the device converted, and one that does not loop
+// plays to its end on the device's own clock.
+TEST_F(SdlAudioTest, ASynthesizedSoundPlaysToItsEnd) {
+    engine::SoundBank::Add("audio/blip.clip.json", 22050, std::vector<int16_t>(441, 8000));
+    const engine::VoiceId blip = mixer->PlayClip("audio/blip.clip.json", 1, false);
+    ASSERT_NE(blip, 0);
+    for (int waited = 0; waited < 2000 && mixer->IsPlaying(blip); waited += 10) SDL_Delay(10);
+    EXPECT_FALSE(mixer->IsPlaying(blip)) << "a fiftieth of a second, still playing after two seconds";
+    EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Warning), 0u);
+}
+
+TEST_F(SdlAudioTest, AMissingFileIsReportedOnceAndPlaysNothing) {
     EXPECT_EQ(mixer->PlayClip("sounds/nope.wav", 1, false), 0);
     EXPECT_EQ(mixer->PlayClip("sounds/nope.wav", 1, false), 0);
     EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Warning), 1u);
@@ -85,7 +98,7 @@ TEST_F(MixerAudioTest, AMissingFileIsReportedOnceAndPlaysNothing) {
     EXPECT_FALSE(mixer->IsPlaying(0));
 }
 
-TEST_F(MixerAudioTest, PausingHoldsEveryVoiceAndTheListenerVolumeArrivesOnInstall) {
+TEST_F(SdlAudioTest, PausingHoldsEveryVoiceAndTheListenerVolumeArrivesOnInstall) {
     const engine::VoiceId before = mixer->PlayClip("sounds/tone.wav", 1, true);
     mixer->Pause();
     const engine::VoiceId during = mixer->PlayClip("sounds/tone.wav", 1, true);
@@ -96,9 +109,9 @@ TEST_F(MixerAudioTest, PausingHoldsEveryVoiceAndTheListenerVolumeArrivesOnInstal
     EXPECT_FALSE(mixer->paused());
 
     engine::AudioListener::SetVolume(0.25f);
-    MixerAudioBackend& installed = *mixer;
+    SdlAudioBackend& installed = *mixer;
     engine::Audio::SetBackend(std::move(mixer));
-    EXPECT_EQ(installed.DeviceVolume(before), MIX_MAX_VOLUME / 4);
+    EXPECT_FLOAT_EQ(installed.DeviceVolume(before), 0.25f);
     engine::Audio::SetBackend(nullptr);
 }
 
