@@ -38,8 +38,12 @@ void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.capturing) s.captured.push_back({level, std::string(message)});
+    // Every entry ends its own line; a message that already ends with a line break (an event
+    // emission's text does) would otherwise leave an empty line after it.
+    std::string_view line = message;
+    if (line.ends_with('\n')) line.remove_suffix(1);
     if (s.file.is_open()) {
-        s.file << '[' << ToString(level) << "] " << message << '\n';
+        s.file << '[' << ToString(level) << "] " << line << '\n';
         s.file.flush();
     }
     if (s.console && level >= s.minimumConsole) {
@@ -51,8 +55,8 @@ void Log::Write(LogLevel level, std::string_view message) {
             start = level == LogLevel::Warning ? "\033[33m" : "\033[31m";
             end = "\033[0m";
         }
-        std::fprintf(out, "%s[%s] %.*s%s\n", start, ToString(level), static_cast<int>(message.size()),
-                     message.data(), end);
+        std::fprintf(out, "%s[%s] %.*s%s\n", start, ToString(level), static_cast<int>(line.size()),
+                     line.data(), end);
     }
 }
 
