@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace app {
 namespace {
@@ -19,6 +20,21 @@ bool ParseNumber(std::string_view text, T& out) {
     return true;
 }
 
+// The options given that only a played run uses, comma separated (empty when there are none).
+std::string PlayedRunOptions(const Options& o) {
+    const std::pair<const char*, bool> given[] = {
+        {"--autoplay", o.autoplay},         {"--levels", o.levels.has_value()},
+        {"--frames", o.frames.has_value()}, {"--seconds", o.seconds.has_value()},
+        {"--script", !o.script.empty()},    {"--screenshot", !o.screenshot.empty()},
+        {"--dump-scene", !o.dumpScene.empty()}, {"--report", !o.report.empty()},
+        {"--report-chart", !o.reportChart.empty()}, {"--scene", !o.scene.empty()},
+        {"--analytics-log", !o.analyticsLog.empty()}};
+    std::string names;
+    for (const auto& [name, present] : given)
+        if (present) names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
 }  // namespace
 
 const char* Usage() {
@@ -27,7 +43,10 @@ const char* Usage() {
            "  can be opened it says so and plays headless instead, when --autoplay or --script\n"
            "  plays or --frames or --seconds ends the run; with none of them it exits 1.\n"
            "\n"
-           "  --headless             run without a window (virtual clock, as fast as the CPU allows)\n"
+           "  --headless             run without a window (virtual clock, as fast as the CPU allows);\n"
+           "                         something must end it (--frames, --seconds, --levels with\n"
+           "                         --autoplay or --script, --script, --screenshot, --dump-scene),\n"
+           "                         else it exits 2\n"
            "  --autoplay             a bot plays: presses start, steers, buys upgrades, presses next\n"
            "  --levels N             stop after N completed levels (headless, someone must play them:\n"
            "                         --autoplay or --script)\n"
@@ -72,7 +91,10 @@ const char* Usage() {
            "                         is reachable, a big clock stands behind it, gates and clocks sit\n"
            "                         in the gun's reach, no pieces overlap, its run fits the curve of\n"
            "                         data/levels/curve.json); one line per level, exit 1 naming each\n"
-           "                         failing level and check\n"
+           "                         failing level and check; it plays nothing, so the options of a\n"
+           "                         played run (--autoplay, --levels, --frames, --seconds, --script,\n"
+           "                         --screenshot, --dump-scene, --report, --report-chart, --scene,\n"
+           "                         --analytics-log) exit 2 with it\n"
            "  --msaa N               multisampling of the window: N samples per pixel, 0 for none\n"
            "                         (default: 4 on a GPU, none on a software renderer)\n"
            "  --help                 this text\n"
@@ -204,6 +226,22 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     // Headless, nothing presses start unless the bot or a script does: the run would never end.
     if (o.levels && o.headless && !o.autoplay && o.script.empty())
         return fail("--levels in a headless run needs --autoplay or --script to play the levels");
+    // Asking for the usage or the version plays nothing, so the run's shape does not matter.
+    if (o.help || o.version || o.hasWindowSupport) return result;
+    if (o.checkLevels) {
+        // The check reads the data and exits: an option of a played run would be ignored in silence.
+        const std::string ignored = PlayedRunOptions(o);
+        if (!ignored.empty())
+            return fail("--check-levels checks the data and exits; it cannot go with " + ignored);
+        return result;
+    }
+    // Headless, a virtual clock spins as fast as the CPU allows: without an end it would never stop.
+    const bool ends = o.frames || o.seconds || o.levels || !o.script.empty() || !o.screenshot.empty() ||
+                      !o.dumpScene.empty();
+    if (o.headless && !ends)
+        return fail("a headless run needs something that ends it: --frames N, --seconds S, --levels N "
+                    "(with --autoplay or --script), --script FILE (ends when played), or --screenshot FILE "
+                    "or --dump-scene FILE (end at --at-frame)");
     return result;
 }
 

@@ -53,11 +53,31 @@ TEST(CommandLine, ParsesTheContractAndRefusesBadValues) {
         {{"clockrun", "--headless", "--levels", "1"}, false},
         {{"clockrun", "--headless", "--levels", "1", "--script", "s.txt"}, true},
         {{"clockrun", "--levels", "1"}, true},
+        // Headless, the virtual clock never stops by itself: something must end the run.
+        {{"clockrun", "--headless"}, false},
+        {{"clockrun", "--headless", "--autoplay", "--seed", "5"}, false},
+        {{"clockrun", "--headless", "--frames", "0"}, true},
+        {{"clockrun", "--headless", "--seconds", "2"}, true},
+        {{"clockrun", "--headless", "--autoplay", "--levels", "2"}, true},
+        {{"clockrun", "--headless", "--script", "s.txt"}, true},
+        {{"clockrun", "--headless", "--screenshot", "a.png"}, true},
+        {{"clockrun", "--headless", "--dump-scene", "d.json"}, true},
+        {{"clockrun", "--headless", "--help"}, true},
+        {{"clockrun", "--autoplay"}, true},  // a window has a player to close it
+        // Checking the levels plays nothing: what only a played run makes is a conflict.
+        {{"clockrun", "--check-levels", "--data", "d", "--save-dir", "s", "--verbose", "--headless"}, true},
+        {{"clockrun", "--check-levels", "--screenshot", "x.png"}, false},
+        {{"clockrun", "--check-levels", "--autoplay", "--levels", "2"}, false},
+        {{"clockrun", "--check-levels", "--report", "r.csv"}, false},
+        {{"clockrun", "--check-levels", "--frames", "3"}, false},
     };
     for (const auto& c : cases) {
         auto result = app::ParseCommandLine(static_cast<int>(c.args.size()), c.args.data());
         EXPECT_EQ(result.error.empty(), c.ok) << c.args[1] << ": " << result.error;
     }
+    const char* conflict[] = {"clockrun", "--check-levels", "--autoplay", "--screenshot", "x.png", "--report", "r.csv"};
+    EXPECT_EQ(app::ParseCommandLine(7, conflict).error,
+              "--check-levels checks the data and exits; it cannot go with --autoplay, --screenshot, --report");
     const char* argv[] = {"clockrun", "--screen", "600x1000", "--seed", "7", "--levels", "2", "--msaa", "2"};
     auto r = app::ParseCommandLine(9, argv);
     EXPECT_EQ(*r.options.msaa, 2);

@@ -48,6 +48,12 @@ check verbose 0 "LevelServiceLocator: Registering level loader" -- --headless --
 check scene-by-name 0 "clockrun: 2 frames" -- --headless --frames 2 --scene Game --data "$data" --save-dir "$tmp/save"
 check scene-missing 1 "no scene scenes/Nope.scene.json \(looked for $data/scenes/Nope.scene.json and " -- \
     --headless --frames 2 --scene scenes/Nope.scene.json --data "$data" --save-dir "$tmp/save"
+# A headless run that nothing ends is refused at once, naming what would end it.
+check headless-endless 2 "a headless run needs something that ends it: --frames N, --seconds S, --levels N" -- \
+    --headless --data "$data" --save-dir "$tmp/save"
+check headless-bot-endless 2 "needs something that ends it" -- --headless --autoplay --data "$data" --save-dir "$tmp/save"
+check check-levels-screenshot 2 "--check-levels checks the data and exits; it cannot go with --screenshot" -- \
+    --check-levels --screenshot "$tmp/x.png" --data "$data"
 check at-frame-alone 2 "--at-frame needs --screenshot or --dump-scene" -- --headless --at-frame 3
 # A dump ends the run at its frame unless something else says how long it lasts.
 check dump-scene 0 "clockrun: 12 frames" -- --headless --scene scenes/Game.scene.json --dump-scene "$tmp/dumps/new/dump.json" --at-frame 12 --data "$data" --save-dir "$tmp/save"
