@@ -252,7 +252,6 @@ int SceneRenderer::Draw(const RenderFrame& frame, int width, int height, GLuint 
     const Color& clear = frame.camera.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (frame.fog.enabled) DrawSky(context);
 
     // Opaque meshes near to far so hidden pixels fail the depth test early; transparent far to near.
     std::vector<std::pair<float, DrawItem>> opaque, transparent;
@@ -276,6 +275,8 @@ int SceneRenderer::Draw(const RenderFrame& frame, int width, int height, GLuint 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     DrawMeshes(context, {ordered.begin(), ordered.begin() + static_cast<std::ptrdiff_t>(opaqueCount)});
+    // The sky after the opaque meshes, so only the pixels they left uncovered pay for its shading.
+    if (frame.fog.enabled) DrawSky(context);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -346,7 +347,7 @@ void SceneRenderer::DrawShadowPass(const RenderFrame& frame, const ShadowView& s
 }
 
 void SceneRenderer::DrawSky(const FrameContext& context) {
-    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     skyProgram_.Use();
     SetMatrix(skyProgram_.Uniform("uInverseViewProjection"), context.viewProjection.Inverse());
@@ -356,8 +357,7 @@ void SceneRenderer::DrawSky(const FrameContext& context) {
     glBindVertexArray(emptyVertexArray_.id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
-    glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawMeshes(const FrameContext& context, const std::vector<DrawItem>& draws) {

@@ -129,7 +129,8 @@ void main() {}
 )";
 
 // A full-screen triangle shading the sky from the view ray: fog colour at and below the horizon,
-// clear colour overhead.
+// clear colour overhead. It lies on the far plane, so the depth test leaves it only the pixels that
+// nothing covers.
 inline constexpr const char* kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
@@ -138,7 +139,7 @@ void main() {
     vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
     vRay = far.xyz / far.w - uCameraPosition;
-    gl_Position = vec4(corner, 0.0, 1.0);
+    gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
