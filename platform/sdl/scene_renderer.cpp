@@ -77,14 +77,18 @@ void SetMatrix(GLint location, const Matrix4x4& m) {
     glUniformMatrix4fv(location, 1, GL_FALSE, m.m);
 }
 
-void SetFog(const GlProgram& program, const FogData& fog) {
+void SetFog(GLint colorLocation, GLint rangeLocation, const FogData& fog) {
     const Color& color = fog.color;
-    glUniform3f(program.Uniform("uFogColor"), color.r, color.g, color.b);
+    glUniform3f(colorLocation, color.r, color.g, color.b);
     if (fog.enabled) {
-        glUniform2f(program.Uniform("uFogRange"), fog.start, Mathf::Max(fog.end, fog.start + 0.01f));
+        glUniform2f(rangeLocation, fog.start, Mathf::Max(fog.end, fog.start + 0.01f));
     } else {
-        glUniform2f(program.Uniform("uFogRange"), kNoFog, 2 * kNoFog);
+        glUniform2f(rangeLocation, kNoFog, 2 * kNoFog);
     }
+}
+
+void SetFog(const GlProgram& program, const FogData& fog) {
+    SetFog(program.Uniform("uFogColor"), program.Uniform("uFogRange"), fog);
 }
 
 void SetAttribute(GLuint index, GLint components, GLsizei stride, size_t offset) {
@@ -146,7 +150,7 @@ void SceneRenderer::Upload(const MeshData& data, GpuMesh& mesh) {
 
 bool SceneRenderer::Init(int shadowMapSize, std::string* error) {
     auto fogged = [](const char* fragmentBody) { return std::string(shaders::kFog) + fragmentBody; };
-    if (!meshProgram_.Build("mesh", shaders::kMeshVertex, fogged(shaders::kMeshFragment), error) ||
+    if (!meshPrograms_.Init(error) ||
         !depthProgram_.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment, error) ||
         !skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
         !particleProgram_.Build("particle", shaders::kParticleVertex, fogged(shaders::kParticleFragment),
@@ -154,36 +158,6 @@ bool SceneRenderer::Init(int shadowMapSize, std::string* error) {
         !textProgram_.Build("world text", shaders::kTextVertex, fogged(shaders::kTextFragment), error)) {
         return false;
     }
-    const GlProgram& p = meshProgram_;
-    mesh_ = {p.Uniform("uModel"),
-             p.Uniform("uNormalMatrix"),
-             p.Uniform("uViewProjection"),
-             p.Uniform("uShadowMatrix"),
-             p.Uniform("uShadowNormalOffset"),
-             p.Uniform("uBaseColor"),
-             p.Uniform("uBaseMap"),
-             p.Uniform("uBaseMapTilingOffset"),
-             p.Uniform("uEmissionMap"),
-             p.Uniform("uEmissionOffset"),
-             p.Uniform("uEmissionColor"),
-             p.Uniform("uClampEmission"),
-             p.Uniform("uUnlit"),
-             p.Uniform("uReceiveShadow"),
-             p.Uniform("uToLight"),
-             p.Uniform("uLightColor"),
-             p.Uniform("uAmbient"),
-             p.Uniform("uCameraPosition"),
-             p.Uniform("uShadowMap"),
-             p.Uniform("uShadowStrength"),
-             p.Uniform("uShadowTexel"),
-             p.Uniform("uShadowDistance"),
-             p.Uniform("uFogColor"),
-             p.Uniform("uFogRange"),
-             p.Uniform("uExposure")};
-    p.Use();
-    glUniform1i(mesh_.baseMap, 0);
-    glUniform1i(mesh_.emissionMap, 1);
-    glUniform1i(mesh_.shadowMap, 2);
     textProgram_.Use();
     glUniform1i(textProgram_.Uniform("uAtlas"), 0);
 
@@ -220,6 +194,7 @@ bool SceneRenderer::Init(int shadowMapSize, std::string* error) {
 
 int SceneRenderer::Draw(const RenderFrame& frame, int width, int height, GLuint fontAtlas) {
     drawCalls_ = 0;
+    ++frameNumber_;
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     const Quaternion cameraRotation = frame.camera.rotation.Normalized();
     FrameContext context{frame};
@@ -262,7 +237,13 @@ int SceneRenderer::Draw(const RenderFrame& frame, int width, int height, GLuint 
         if (!SphereVisible(context.frustum, centre, Reach(draw))) continue;
         // GL eye space looks down -Z, so the distance in front of the camera is -z.
         const float depth = -(Vector3::Dot(viewDepthRow, centre) + context.view.m[14]);
-        (draw.material.transparent ? transparent : opaque).push_back({depth, {&draw, detailed_[i]}});
+        // Shadows fade out by the shadow distance: a mesh wholly past it has none to look up.
+        const bool shadowed =
+            context.shadows && draw.receiveShadow &&
+            (centre - context.cameraPosition).Magnitude() - Reach(draw) < frame.light.shadowDistance;
+        const unsigned features = MaterialFeatures(draw.material) | (shadowed ? kShadowed : 0u);
+        (draw.material.transparent ? transparent : opaque)
+            .push_back({depth, {&draw, detailed_[i], features}});
     }
     std::sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::stable_sort(transparent.begin(), transparent.end(),
@@ -360,49 +341,63 @@ void SceneRenderer::DrawSky(const FrameContext& context) {
     glEnable(GL_CULL_FACE);
 }
 
+void SceneRenderer::SetFrameUniforms(const FrameContext& context, const MeshUniforms& u) const {
+    const RenderFrame& frame = context.frame;
+    SetMatrix(u.viewProjection, context.viewProjection);
+    SetMatrix(u.shadowMatrix, context.shadow.textureMatrix);
+    glUniform1f(u.shadowNormalOffset, context.shadow.texelWorldSize * 1.5f);
+    const Vector3 toLight = -frame.light.direction.Normalized();
+    SetVector3(u.toLight, toLight.SqrMagnitude() > 0 ? toLight : Vector3::Up());
+    SetColor3(u.lightColor, frame.light.color * frame.light.intensity);
+    SetColor3(u.ambient, frame.light.ambient);
+    glUniform1f(u.exposure, frame.light.exposure);
+    SetVector3(u.cameraPosition, context.cameraPosition);
+    glUniform1f(u.shadowStrength, context.shadows ? Mathf::Clamp01(frame.light.shadowStrength) : 0.0f);
+    glUniform1f(u.shadowTexel, shadowMap_.size() > 0 ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
+    glUniform1f(u.shadowDistance, frame.light.shadowDistance);
+    SetFog(u.fogColor, u.fogRange, frame.fog);
+}
+
 void SceneRenderer::DrawMeshes(const FrameContext& context, const std::vector<DrawItem>& draws) {
     if (draws.empty()) return;
-    const RenderFrame& frame = context.frame;
-    meshProgram_.Use();
-    SetMatrix(mesh_.viewProjection, context.viewProjection);
-    SetMatrix(mesh_.shadowMatrix, context.shadow.textureMatrix);
-    glUniform1f(mesh_.shadowNormalOffset, context.shadow.texelWorldSize * 1.5f);
-    const Vector3 toLight = -frame.light.direction.Normalized();
-    SetVector3(mesh_.toLight, toLight.SqrMagnitude() > 0 ? toLight : Vector3::Up());
-    SetColor3(mesh_.lightColor, frame.light.color * frame.light.intensity);
-    SetColor3(mesh_.ambient, frame.light.ambient);
-    glUniform1f(mesh_.exposure, frame.light.exposure);
-    SetVector3(mesh_.cameraPosition, context.cameraPosition);
-    glUniform1f(mesh_.shadowStrength, context.shadows ? Mathf::Clamp01(frame.light.shadowStrength) : 0.0f);
-    glUniform1f(mesh_.shadowTexel,
-                shadowMap_.size() > 0 ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
-    glUniform1f(mesh_.shadowDistance, frame.light.shadowDistance);
-    SetFog(meshProgram_, frame.fog);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, context.shadows ? shadowMap_.texture() : 0);
 
-    for (const auto& [draw, mesh] : draws) {
+    const MeshProgram* current = nullptr;
+    for (const auto& [draw, mesh, features] : draws) {
+        MeshProgram& variant = meshPrograms_.Get(features);
+        const MeshUniforms& u = variant.uniforms;
+        if (&variant != current) {
+            current = &variant;
+            variant.program.Use();
+            if (variant.frame != frameNumber_) {
+                SetFrameUniforms(context, u);
+                variant.frame = frameNumber_;
+            }
+        }
         const MaterialData& material = draw->material;
         float normalMatrix[9];
         float determinant = 0;
         NormalMatrix(draw->model, normalMatrix, determinant);
         // A mirroring scale turns the winding around.
         glFrontFace(determinant < 0 ? GL_CCW : GL_CW);
-        SetMatrix(mesh_.model, draw->model);
-        glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, normalMatrix);
+        SetMatrix(u.model, draw->model);
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normalMatrix);
         const Color& base = material.baseColor;
-        glUniform4f(mesh_.baseColor, base.r, base.g, base.b, base.a);
-        glUniform4f(mesh_.baseMapTilingOffset, material.baseMapTiling.x, material.baseMapTiling.y,
+        glUniform4f(u.baseColor, base.r, base.g, base.b, base.a);
+        glUniform4f(u.baseMapTilingOffset, material.baseMapTiling.x, material.baseMapTiling.y,
                     material.baseMapOffset.x, material.baseMapOffset.y);
-        glUniform2f(mesh_.emissionOffset, material.emissionOffset.x, material.emissionOffset.y);
-        SetColor3(mesh_.emissionColor, material.emissionColor);
-        glUniform1i(mesh_.clampEmission, material.clampEmission ? 1 : 0);
-        glUniform1i(mesh_.unlit, material.unlit ? 1 : 0);
-        glUniform1i(mesh_.receiveShadow, context.shadows && draw->receiveShadow ? 1 : 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(material.baseMap).id);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(material.emissionMap).id);
+        if (features & kBaseMap) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, textures_.Get(material.baseMap).id);
+        }
+        if (features & kEmission) {
+            glUniform2f(u.emissionOffset, material.emissionOffset.x, material.emissionOffset.y);
+            SetColor3(u.emissionColor, material.emissionColor);
+            glUniform1i(u.clampEmission, material.clampEmission ? 1 : 0);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, textures_.Get(material.emissionMap).id);
+        }
         glBindVertexArray(mesh->vertexArray.id());
         glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_SHORT, nullptr);
         ++drawCalls_;

@@ -10,6 +10,7 @@
 #include "platform/sdl/gl.h"
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/mesh_builder.h"
+#include "platform/sdl/mesh_programs.h"
 #include "platform/sdl/shadow_map.h"
 #include "platform/sdl/world_text.h"
 
@@ -39,18 +40,13 @@ private:
         GlVertexArray vertexArray;
         GlBuffer vertices;
     };
-    struct MeshUniforms {
-        GLint model, normalMatrix, viewProjection, shadowMatrix, shadowNormalOffset;
-        GLint baseColor, baseMap, baseMapTilingOffset, emissionMap, emissionOffset, emissionColor,
-            clampEmission;
-        GLint unlit, receiveShadow, toLight, lightColor, ambient, cameraPosition;
-        GLint shadowMap, shadowStrength, shadowTexel, shadowDistance, fogColor, fogRange, exposure;
-    };
     struct FrameContext;
-    // A mesh draw with the detail of its primitive chosen for its size on the screen.
+    // A mesh draw with the detail of its primitive chosen for its size on the screen, and the
+    // shader features (MeshFeature bits) it needs.
     struct DrawItem {
         const MeshDraw* draw;
         const GpuMesh* mesh;
+        unsigned features;
     };
 
     static void Upload(const MeshData& data, GpuMesh& mesh);
@@ -60,6 +56,7 @@ private:
     void ChooseDetails(const FrameContext& context);
     void DrawShadowPass(const RenderFrame& frame, const ShadowView& shadow);
     void DrawSky(const FrameContext& context);
+    void SetFrameUniforms(const FrameContext& context, const MeshUniforms& uniforms) const;
     void DrawMeshes(const FrameContext& context, const std::vector<DrawItem>& draws);
     void DrawTexts(const FrameContext& context, GLuint fontAtlas);
     void DrawParticles(const FrameContext& context);
@@ -68,8 +65,9 @@ private:
     const FontSet& fonts_;
     // Each primitive at every detail of kRoundSegments; the others only at the finest.
     std::array<std::array<GpuMesh, kRoundSegments.size()>, 6> meshes_;
-    GlProgram meshProgram_, depthProgram_, skyProgram_, particleProgram_, textProgram_;
-    MeshUniforms mesh_{};
+    MeshPrograms meshPrograms_;
+    GlProgram depthProgram_, skyProgram_, particleProgram_, textProgram_;
+    uint64_t frameNumber_ = 0;
     ShadowMap shadowMap_;
     GlVertexArray emptyVertexArray_;
     Stream textStream_, particleStream_;

@@ -16,6 +16,10 @@ float FogVisibility(float distanceToCamera) {
 }
 )";
 
+// The mesh shader's bodies leave out, by the switches a variant defines as 0 or 1, what its draws
+// cannot show: BASE_MAP (a texture on the base colour), EMISSION, LIT (lighting and the highlight
+// roll-off) and SHADOWED (looking up the shadow map; only with LIT). A software rasterizer runs every
+// instruction of a shader for every pixel, branches included, so a switch off is a real saving.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -23,20 +27,24 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
-uniform float uShadowNormalOffset;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
+#if SHADOWED
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
 out vec3 vShadowPosition;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 normal = normalize(uNormalMatrix * aNormal);
     vWorldPosition = world.xyz;
     vNormal = normal;
     vUv = aUv;
+#if SHADOWED
     // Looking the shadow up a little off the surface keeps lit faces from shadowing themselves.
     vShadowPosition = (uShadowMatrix * vec4(world.xyz + normal * uShadowNormalOffset, 1.0)).xyz;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -45,26 +53,24 @@ inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
-in vec3 vShadowPosition;
 uniform vec4 uBaseColor;
-uniform sampler2D uBaseMap;
 uniform vec4 uBaseMapTilingOffset;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+#if BASE_MAP
+uniform sampler2D uBaseMap;
+#endif
+#if EMISSION
 uniform sampler2D uEmissionMap;
 uniform vec2 uEmissionOffset;
 uniform vec3 uEmissionColor;
 uniform bool uClampEmission;
-uniform bool uUnlit;
-uniform bool uReceiveShadow;
+#endif
+#if LIT
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowStrength;
-uniform float uShadowTexel;
-uniform float uShadowDistance;
 uniform float uExposure;
-out vec4 fragColor;
 
 // Identity below the knee; above it each channel eases towards 1 and never reaches it, so a sunlit
 // light colour keeps its hue and its shading instead of flattening into white.
@@ -74,6 +80,13 @@ vec3 RollOff(vec3 c) {
     vec3 rolled = knee + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
     return mix(c, rolled, step(knee, c));
 }
+#endif
+#if SHADOWED
+in vec3 vShadowPosition;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform float uShadowDistance;
 
 float Shadow(float distanceToCamera) {
     vec3 p = vShadowPosition;
@@ -86,31 +99,44 @@ float Shadow(float distanceToCamera) {
     float fade = smoothstep(uShadowDistance * 0.8, uShadowDistance, distanceToCamera);
     return mix(1.0, lit * 0.25, uShadowStrength * (1.0 - fade));
 }
+#endif
 
 void main() {
     vec2 uv = vUv * uBaseMapTilingOffset.xy;
+#if BASE_MAP
     vec4 base = uBaseColor * texture(uBaseMap, uv + uBaseMapTilingOffset.zw);
+#else
+    vec4 base = uBaseColor;
+#endif
     float distanceToCamera = length(vWorldPosition - uCameraPosition);
     vec3 color = base.rgb;
-    if (!uUnlit) {
-        vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        float diffuse = max(dot(normal, uToLight), 0.0);
-        float shadow = (uReceiveShadow && diffuse > 0.0) ? Shadow(distanceToCamera) : 1.0;
-        vec3 toCamera = normalize(uCameraPosition - vWorldPosition);
-        // The 48th power by squaring (x^32 * x^16): a software rasterizer's pow is an exp and a log.
-        float h1 = max(dot(normal, normalize(uToLight + toCamera)), 0.0);
-        float h2 = h1 * h1, h4 = h2 * h2, h8 = h4 * h4, h16 = h8 * h8;
-        float highlight = h16 * h16 * h16 * 0.22 * diffuse;
-        // Surfaces facing the sky take a little more ambient than those facing the ground.
-        vec3 ambient = uAmbient * (0.82 + 0.18 * normal.y);
-        color = base.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * highlight * shadow;
-        color *= uExposure;
-    }
+#if LIT
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    float diffuse = max(dot(normal, uToLight), 0.0);
+#if SHADOWED
+    float shadow = diffuse > 0.0 ? Shadow(distanceToCamera) : 1.0;
+#else
+    float shadow = 1.0;
+#endif
+    vec3 toCamera = normalize(uCameraPosition - vWorldPosition);
+    // The 48th power by squaring (x^32 * x^16): a software rasterizer's pow is an exp and a log.
+    float h1 = max(dot(normal, normalize(uToLight + toCamera)), 0.0);
+    float h2 = h1 * h1, h4 = h2 * h2, h8 = h4 * h4, h16 = h8 * h8;
+    float highlight = h16 * h16 * h16 * 0.22 * diffuse;
+    // Surfaces facing the sky take a little more ambient than those facing the ground.
+    vec3 ambient = uAmbient * (0.82 + 0.18 * normal.y);
+    color = base.rgb * (ambient + uLightColor * diffuse * shadow) + uLightColor * highlight * shadow;
+    color *= uExposure;
+#endif
+#if EMISSION
     vec2 emissionUv = uv + uEmissionOffset;
     bool emissionInside = all(greaterThanEqual(emissionUv, vec2(0.0))) && all(lessThanEqual(emissionUv, vec2(1.0)));
     if (!uClampEmission || emissionInside) color += uEmissionColor * texture(uEmissionMap, emissionUv).rgb;
+#endif
+#if LIT
     // Emission goes under the roll-off too: a sunlit, self-lit colour would clip otherwise.
-    if (!uUnlit) color = RollOff(color);
+    color = RollOff(color);
+#endif
     float fog = FogVisibility(distanceToCamera);
     fragColor = vec4(mix(uFogColor, color, fog), base.a);
 }
