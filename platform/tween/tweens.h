@@ -26,6 +26,7 @@ namespace engine {
 class CanvasGroup;
 class Graphic;
 class Image;
+class RectTransform;
 class Material;
 
 struct Tweens {
@@ -86,6 +87,9 @@ struct Tweens {
     static TweenHandle Fade(Graphic& graphic, float alpha, float duration);
     static TweenHandle Recolor(Graphic& graphic, const Color& to, float duration);
     static TweenHandle Fill(Image& image, float amount, float duration);
+    // Moves a UI element's pivot relative to its anchors, so the move ends where the layout of the
+    // moment puts that offset, whatever the screen did meanwhile.
+    static TweenHandle AnchorMove(RectTransform& rect, const Vector2& to, float duration);
     // A named colour ("_BaseColor", "_EmissionColor") or texture offset ("_BaseMap", "_EmissionMap").
     static TweenHandle Recolor(Material& material, std::string property, const Color& to, float duration);
     static TweenHandle TextureOffset(Material& material, std::string property, const Vector2& to,

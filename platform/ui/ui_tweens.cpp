@@ -4,6 +4,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -29,6 +30,12 @@ TweenHandle Tweens::Fill(Image& image, float amount, float duration) {
     auto get = [&image] { return image.fillAmount(); };
     auto set = [&image](float f) { image.SetFillAmount(f); };
     return Add(std::make_shared<ValueTween<float>>(get, set, amount, duration), &image);
+}
+
+TweenHandle Tweens::AnchorMove(RectTransform& rect, const Vector2& to, float duration) {
+    auto get = [&rect] { return rect.anchoredPosition(); };
+    auto set = [&rect](Vector2 p) { rect.SetAnchoredPosition(p); };
+    return Add(std::make_shared<ValueTween<Vector2>>(get, set, to, duration), &rect);
 }
 
 }  // namespace engine

@@ -142,27 +142,37 @@ TEST_F(CounterTest, ShowsTheAmountOrInfiniteAndPunchesOncePerSecond) {
     EXPECT_EQ(counter.resourceText->text(), "infinite");
 }
 
-TEST_F(CounterTest, FliesToTheEarnPointAndBackToWhereItWasLaidOut) {
+TEST_F(CounterTest, FliesToTheEarnPointAndBackToWhereTheLayoutPutsIt) {
     Store().SetFloat("Gold", 75);
     UpgradeResource& gold = Gold(0);
     ResourceUI& counter = Counter(gold, true);
-    engine::Transform& t = counter.transform();
-    const engine::Vector3 home = counter.initialPosition();
-    EXPECT_GT(home.y, 1000) << "recorded where the layout put it, not at the origin";
+    engine::RectTransform& rect = *counter.GetComponent<engine::RectTransform>();
+    const engine::Vector3 home = (rect.worldRect(), counter.transform().position());
+    EXPECT_GT(home.y, 1000) << "laid out at the top of the screen, not at the origin";
     EXPECT_EQ(counter.resourceText->text(), "75");
     Frames(1);  // the resource's own load shows nothing new: no flight
-    EXPECT_LT((t.position() - home).Magnitude(), 1.0f);
+    EXPECT_LT((counter.transform().position() - home).Magnitude(), 1.0f);
 
     // A change before the counter's first frame flies it there and back to its laid-out place.
     ResourceUI& early = Counter(gold, true);
-    const engine::Vector3 earlyHome = early.initialPosition();
     gold.Earn(25);
     EXPECT_EQ(early.resourceText->text(), "100") << "written at once, before the flight";
     Frames(60);
     const engine::Vector3 point = early.animationOnEarnPoint->transform().position();
     EXPECT_LT((early.transform().position() - point).Magnitude(), 1.0f);
     Frames(60 * 3 + 5);
-    EXPECT_LT((early.transform().position() - earlyHome).Magnitude(), 1.0f);
+    EXPECT_LT((early.transform().position() - home).Magnitude(), 1.0f);
+
+    // After the screen grows, a change brings it back to the top of the new screen, not to where
+    // the top of the old one was.
+    engine::Screen::SetResolution(1440, 2560);
+    rect.worldRect();
+    const engine::Vector3 newHome = counter.transform().position();
+    ASSERT_GT(newHome.y, home.y + 500);
+    gold.Earn(5);
+    Frames(60 * 4);
+    EXPECT_LT((counter.transform().position() - newHome).Magnitude(), 1.0f);
+    EXPECT_LT((rect.anchoredPosition() - counter.initialPosition()).Magnitude(), 0.01f);
 }
 
 TEST_F(ButtonTest, TheTimedPassRedrawsLiveButtonsAndSkipsDestroyedOnes) {

@@ -26,10 +26,10 @@ void ResourceUI::Awake() {
 }
 
 void ResourceUI::RecordInitialPosition() {
-    if (positionRecorded_) return;
-    // Lays the rect out first: before the first layout pass the transform is still at the origin.
-    if (rectTransform_) rectTransform_->worldRect();
-    initialPosition_ = transform().position();
+    if (positionRecorded_ || !rectTransform_) return;
+    // Lays the rect out first, so the moves below start from a placed element.
+    rectTransform_->worldRect();
+    initialPosition_ = rectTransform_->anchoredPosition();
     positionRecorded_ = true;
 }
 
@@ -62,14 +62,14 @@ void ResourceUI::OnResourceChanged() {
     // A notification that changes nothing shown (the resource's own load on its first frame, after
     // this counter already showed the loaded amount) is no change to celebrate.
     const bool changed = amount != currentValueOnText_ || resource->isInfinity != shownInfinite_;
-    if (animationOnEarnPoint && changed) {
+    if (animationOnEarnPoint && rectTransform_ && changed) {
         animationOnEarnPoint->worldRect();
         engine::Tweens::Sequence()
             .SetTarget(transform())
             .Append(engine::Tweens::Move(transform(), animationOnEarnPoint->transform().position(),
                                          fadeInDuration))
             .AppendInterval(countDuration)
-            .Append(engine::Tweens::Move(transform(), initialPosition_, fadeInDuration));
+            .Append(engine::Tweens::AnchorMove(*rectTransform_, initialPosition_, fadeInDuration));
     }
     SetValue(amount);
     if (changed && !punchingTweenOn_ && resourceIcon) {

@@ -3,10 +3,11 @@
 // into its label; on every change it flies to the earn point and back, if it has one, and punches
 // its icon (one punch at a time); a notification that leaves the shown amount as it is does neither.
 // Its resting place is recorded before it first listens, so an early change cannot send it "back"
-// to the origin.
+// to the origin; it is kept as the offset from its anchors, so after the screen changes size the
+// counter comes back to where the layout puts it now.
 #include <string>
 
-#include "platform/math/vector3.h"
+#include "platform/math/vector2.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -33,7 +34,8 @@ public:
 
     float currentValueOnText() const { return currentValueOnText_; }
     bool punchingTweenOn() const { return punchingTweenOn_; }
-    const engine::Vector3& initialPosition() const { return initialPosition_; }
+    // Where the counter rests, relative to its anchors.
+    const engine::Vector2& initialPosition() const { return initialPosition_; }
 
     static void Reflect(engine::TypeBuilder<ResourceUI>& t);
 
@@ -49,7 +51,7 @@ private:
     engine::Ref<engine::RectTransform> rectTransform_;
     float currentValueOnText_ = 0;
     float previousValue_ = 0;
-    engine::Vector3 initialPosition_;
+    engine::Vector2 initialPosition_;
     bool positionRecorded_ = false;
     bool punchingTweenOn_ = false;
     bool shownInfinite_ = false;
