@@ -1,89 +1,103 @@
 #include "app/presentation.h"
 
-#include "platform/data/data_root.h"
-#include "platform/runtime/engine.h"
-
 #if CLOCKRUN_HAS_PRESENTER
-#include "platform/sdl/presenter.h"
-#include "platform/sdl/presenter_system.h"
-#include "platform/sdl/screenshot.h"
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/window_module.h"
 #endif
 
 namespace app {
 
 #if CLOCKRUN_HAS_PRESENTER
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Beside the executable in a build tree; in lib/clockrun/ beside bin/ once installed.
+std::vector<fs::path> ModulePlaces() {
+    std::error_code ignored;
+    const fs::path folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    return {folder / CLOCKRUN_WINDOW_MODULE, folder / ".." / "lib" / "clockrun" / CLOCKRUN_WINDOW_MODULE};
+}
+
+// The window module, loaded the first time it is asked for and kept for the process: the engine's
+// systems and the audio backend it installs run its code until the very end. Null, with the reason in
+// `error`, when it cannot be loaded (not built or not installed, or a library it needs is missing).
+CreateWindowModule LoadWindowModule(std::string* error) {
+    static CreateWindowModule create = nullptr;
+    static std::string failure;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        std::string errors;
+        for (const fs::path& place : ModulePlaces()) {
+            std::error_code ignored;
+            if (!fs::exists(place, ignored)) continue;
+            void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+            if (!module) {
+                errors += std::string(errors.empty() ? "" : "; ") + dlerror();
+                continue;
+            }
+            create = reinterpret_cast<CreateWindowModule>(dlsym(module, kWindowModuleEntry));
+            if (create) break;
+            errors += (errors.empty() ? "" : "; ") + place.string() + " has no " + kWindowModuleEntry;
+        }
+        if (!create)
+            failure = "cannot load the window module " CLOCKRUN_WINDOW_MODULE " (" +
+                      (errors.empty() ? "not beside the executable nor in ../lib/clockrun/" : errors) + ")";
+    }
+    if (!create && error) *error = failure;
+    return create;
+}
+
+std::unique_ptr<WindowModule> NewWindowModule(std::string* error) {
+    const CreateWindowModule create = LoadWindowModule(error);
+    return std::unique_ptr<WindowModule>(create ? create() : nullptr);
+}
+
+}  // namespace
+
 bool HasWindowSupport() {
-    return true;
+    return LoadWindowModule(nullptr) != nullptr;
 }
 
 struct Presentation::Impl {
-    std::unique_ptr<engine::sdl::Presenter> presenter;  // until installed
-    bool hidden = false;
-    bool installed = false;
-
-    static engine::sdl::PresenterSystem* System() { return engine::sdl::PresenterSystem::Current(); }
+    std::unique_ptr<WindowModule> window;  // once a window was asked for
 };
 
 bool Presentation::Open(const Options& options, bool hidden, std::string* error) {
-    engine::sdl::PresenterConfig config;
-    config.width = options.screenWidth;
-    config.height = options.screenHeight;
-    config.hidden = hidden;
-    // A hidden window renders only the frames asked of it: waiting for vsync would only slow it.
-    config.vsync = !hidden;
-    config.dataDir = engine::DataRoot::Get();
-    config.title = "clockrun";
-    if (options.msaa) config.samples = *options.msaa;
-    auto presenter = std::make_unique<engine::sdl::Presenter>();
-    if (!presenter->Open(config, error)) return false;
-    impl_->presenter = std::move(presenter);
-    impl_->hidden = hidden;
-    return true;
+    if (!impl_->window) impl_->window = NewWindowModule(error);
+    return impl_->window && impl_->window->Open(options, hidden, error);
 }
 
 bool Presentation::isOpen() const {
-    return impl_->presenter || impl_->installed;
+    return impl_->window && impl_->window->isOpen();
 }
 
 void Presentation::Install(engine::Engine& engine, const Options& options) {
-    if (!impl_->presenter) return;
-    engine::sdl::PresenterSystemOptions system;
-    system.screenshotFolder = options.saveDir;
-    system.dpi = options.dpi;
-    system.audio = !impl_->hidden;
-    system.drawOnlyCaptures = impl_->hidden;
-    engine.AddSystem(std::make_unique<engine::sdl::PresenterSystem>(std::move(impl_->presenter), system));
-    impl_->installed = true;
+    if (impl_->window) impl_->window->Install(engine, options);
 }
 
 bool Presentation::quitRequested() const {
-    const auto* system = Impl::System();
-    return system && system->quitRequested();
+    return impl_->window && impl_->window->quitRequested();
 }
 
 void Presentation::CaptureAtFrame(const std::string& path, int64_t frame) {
-    if (auto* system = Impl::System()) system->CaptureAtFrame(path, frame);
+    if (impl_->window) impl_->window->CaptureAtFrame(path, frame);
 }
 
 Presentation::Capture Presentation::capture() const {
-    using SystemCapture = engine::sdl::PresenterSystem::Capture;
-    const auto* system = Impl::System();
-    switch (system ? system->capture() : SystemCapture::None) {
-        case SystemCapture::Pending:
-            return Capture::Pending;
-        case SystemCapture::Saved:
-            return Capture::Saved;
-        case SystemCapture::Failed:
-            return Capture::Failed;
-        default:
-            return Capture::None;
-    }
+    return impl_->window ? impl_->window->capture() : Capture::None;
 }
 
 bool SavePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba,
              std::string* error) {
-    return engine::sdl::WritePng(path, width, height, rgba, error);
+    const std::unique_ptr<WindowModule> window = NewWindowModule(error);
+    return window && window->SavePng(path, width, height, rgba, error);
 }
 
 #else
