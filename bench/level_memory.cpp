@@ -1,20 +1,32 @@
 // Memory over a long bot run: the game headless with the autoplayer, as `clockrun --headless
-// --autoplay --levels N` plays it. The heap in use is sampled as each level completes, while that
-// level is still loaded. Levels differ in size by a megabyte or two, so the figure compares each
-// level of the database with itself: for every level index seen more than once from level 20 on
-// (the first levels fill caches that then stay), the heap's change between its first and last
-// sample over the levels played in between, averaged over the indexes. A flat run keeps it at
-// about zero. Slow (a level is ~1,600 frames): run it on its own, e.g.
+// --autoplay --levels N` plays it. The heap in use is sampled twice per level: as the level starts
+// (its start button tapped: the level is loaded and the one before it is gone) and as it completes
+// (while its bullets, coin animations and contacts are still in flight).
+//
+// Levels differ in size by a megabyte or two, so each figure compares every level of the database
+// with itself: for every level index seen more than once from level 20 on (the first levels
+// fill caches that then stay), the least-squares slope of its samples over the levels completed,
+// averaged over the indexes. A single sample can sit a few hundred kilobytes off its neighbours
+// (how many bullets and coin animations happen to be in flight), so a slope through every sample,
+// not the first and the last, is what stays near zero for a flat run.
+//
+//   bytes/level          from the start samples: what the run keeps level after level
+//   bytes/level_in_play  from the completion samples: also what a level holds in flight, which
+//                        rises with the bot's upgrades over its first hundred levels or so
+//   heap_MB_at_20, heap_MB   the heap at the start of level 21 and at the end of the run
+//
+// Slow (a level is ~1,600 frames): run it on its own, e.g.
 //   build/release/bench/bench_level_memory --benchmark_filter=/400
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
 
 #include <map>
-#include <utility>
 #include <vector>
 
 #include "bench/level_harness.h"
+#include "framework/core/common_events.h"
+#include "framework/core/event_bus.h"
 #include "tools/autoplay/level_progress.h"
 
 namespace {
@@ -26,45 +38,79 @@ double HeapInUse() {
 }
 
 struct Sample {
-    int level;  // 1-based count of completed levels
+    int levelIndex;  // in the database
+    int completed;   // levels completed when it was taken
     double heap;
 };
 
-// The mean over level indexes of (last - first heap) / (levels between them).
-double GrowthPerLevel(const std::map<int, std::vector<Sample>>& byIndex) {
+// The mean over level indexes of the least-squares slope of heap over levels completed.
+double GrowthPerLevel(const std::vector<Sample>& samples) {
+    std::map<int, std::vector<const Sample*>> byIndex;
+    for (const Sample& s : samples) byIndex[s.levelIndex].push_back(&s);
     double sum = 0;
     int indexes = 0;
-    for (const auto& [index, samples] : byIndex) {
-        if (samples.size() < 2) continue;
-        sum += (samples.back().heap - samples.front().heap) / (samples.back().level - samples.front().level);
+    for (const auto& [index, series] : byIndex) {
+        if (series.size() < 2) continue;
+        double meanX = 0, meanY = 0;
+        for (const Sample* s : series) meanX += s->completed, meanY += s->heap;
+        meanX /= static_cast<double>(series.size());
+        meanY /= static_cast<double>(series.size());
+        double covariance = 0, variance = 0;
+        for (const Sample* s : series) {
+            covariance += (s->completed - meanX) * (s->heap - meanY);
+            variance += (s->completed - meanX) * (s->completed - meanX);
+        }
+        sum += covariance / variance;
         ++indexes;
     }
     return indexes ? sum / indexes : 0;
 }
 
+// Notes each level start the bot makes.
+struct StartWatch {
+    bool started = false;
+    void OnLevelStart(engine::Object*, const Tovrin::Karrow::Common::LevelStartEvent&) { started = true; }
+};
+
 void BM_BotRunMemory(benchmark::State& state) {
+    using Tovrin::Karrow::Common::EventBus;
+    using Tovrin::Karrow::Common::LevelStartEvent;
     const int levels = static_cast<int>(state.range(0));
     for (auto _ : state) {
         bench::Game game(true, bench::Game::Publisher::With);
         tools::autoplay::LevelProgress progress(levels);
+        StartWatch watch;
+        EventBus<LevelStartEvent>::AddListener({&watch, &StartWatch::OnLevelStart});
         bench::lm::PrefabLevelLoader& loader = bench::lm::PrefabLevelLoader::Instance();
-        std::map<int, std::vector<Sample>> byIndex;  // from the settled level on
-        double lastHeap = 0;
+        // Room for every sample up front: the records must not grow the heap they measure.
+        std::vector<Sample> atStart, atCompletion;
+        atStart.reserve(static_cast<size_t>(levels) + 1);
+        atCompletion.reserve(static_cast<size_t>(levels) + 1);
+        double settledHeap = 0, lastHeap = 0;
         // A level that never ends must not hang the benchmark: a generous frame cap per level.
-        int sampled = 0;
+        int completed = 0;
         for (long frame = 0; !progress.limitReached() && frame < 20'000L * levels; ++frame) {
             game.engine->Frame();
-            if (progress.completed() == sampled) continue;
-            sampled = progress.completed();
+            if (watch.started) {
+                watch.started = false;
+                const double heap = HeapInUse();
+                if (completed == kSettledLevel) settledHeap = heap;
+                if (completed >= kSettledLevel) atStart.push_back({loader.CurrentLevelIndex(), completed, heap});
+            }
+            if (progress.completed() == completed) continue;
+            completed = progress.completed();
             lastHeap = HeapInUse();
-            if (sampled >= kSettledLevel) byIndex[loader.CurrentLevelIndex()].push_back({sampled, lastHeap});
+            if (completed >= kSettledLevel) atCompletion.push_back({loader.CurrentLevelIndex(), completed, lastHeap});
         }
-        if (sampled <= kSettledLevel) {
+        EventBus<LevelStartEvent>::RemoveListener({&watch, &StartWatch::OnLevelStart});
+        if (completed <= kSettledLevel) {
             state.SkipWithError("the bot completed too few levels");
             return;
         }
-        state.counters["levels"] = sampled;
-        state.counters["bytes/level"] = GrowthPerLevel(byIndex);
+        state.counters["levels"] = completed;
+        state.counters["bytes/level"] = GrowthPerLevel(atStart);
+        state.counters["bytes/level_in_play"] = GrowthPerLevel(atCompletion);
+        state.counters["heap_MB_at_20"] = settledHeap / 1e6;
         state.counters["heap_MB"] = lastHeap / 1e6;
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
