@@ -1,23 +1,25 @@
 #include "platform/settings/settings_database.h"
 
-#include <cmath>
-#include <cstdint>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "platform/settings/settings_file.h"
+#include "platform/settings/stored_value.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kInt = "int";
-constexpr const char* kFloat = "float";
-constexpr const char* kString = "string";
+constexpr const char* kInt = kStoredInt;
+constexpr const char* kFloat = kStoredFloat;
+constexpr const char* kString = kStoredString;
 
 // Resets a statement once a call is done with it: a statement left mid-read holds a read
 // transaction open, and that would keep checkpoints from completing.
@@ -49,23 +51,73 @@ std::unique_ptr<SettingsDatabase> SettingsDatabase::Open(const std::string& path
     return database;
 }
 
-SettingsDatabase::SettingsDatabase(std::string path, SqliteConnection connection)
-    : path_(std::move(path)), connection_(std::move(connection)) {
+SettingsDatabase::SettingsDatabase(std::string path, SqliteConnection connection) : path_(std::move(path)) {
+    if (std::string error; !Attach(std::move(connection), error))
+        Log::Error("Settings: cannot use " + path_ + " (" + error +
+                   "); settings are kept in memory for this run");
+}
+
+bool SettingsDatabase::Attach(SqliteConnection connection, std::string& error) {
+    if (connection_) sqlite3_wal_hook(connection_.get(), nullptr, nullptr);
+    checkpointer_.reset();
+    get_.reset();
+    put_.reset();
+    has_.reset();
+    delete_.reset();
+    deleteAll_.reset();
+    connection_ = std::move(connection);
     sqlite3* c = connection_.get();
-    std::string error;
     get_ = Prepare(c, "SELECT type, value FROM settings WHERE key = ?1", error);
     put_ = Prepare(c, "INSERT OR REPLACE INTO settings(key, type, value) VALUES (?1, ?2, ?3)", error);
     has_ = Prepare(c, "SELECT 1 FROM settings WHERE key = ?1", error);
     delete_ = Prepare(c, "DELETE FROM settings WHERE key = ?1", error);
     deleteAll_ = Prepare(c, "DELETE FROM settings", error);
-    if (!Prepared()) {
-        Log::Error("Settings: cannot use " + path_ + " (" + error +
-                   "); settings are kept in memory for this run");
-        return;
-    }
+    if (!Prepared()) return false;
     checkpointer_ = std::make_unique<WalCheckpointer>(path_);
     // Replaces SQLite's automatic-checkpoint hook (already off): the background thread checkpoints.
     sqlite3_wal_hook(c, &WalCheckpointer::OnCommit, checkpointer_.get());
+    return true;
+}
+
+// The open connection still reads and writes a file that was deleted (with its folder, say), and
+// every write would seem to succeed until the game closes and takes the progress with it. So the
+// file is made again from the open one before the next write is stored.
+void SettingsDatabase::KeepFileAtItsPath() {
+    if (access(path_.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR)) return;
+    std::string error;
+    if (WriteFileAgain(error)) {
+        fileLostReported_ = false;
+        Log::Warning("Settings: " + path_ + " was deleted while the game ran; wrote the settings to it again");
+        return;
+    }
+    if (std::exchange(fileLostReported_, true)) return;
+    Log::Error("Settings: " + path_ + " was deleted while the game ran and cannot be written again (" +
+               error + "); nothing this run changes will be kept");
+}
+
+bool SettingsDatabase::WriteFileAgain(std::string& error) {
+    if (error = PrepareToWrite(path_); !error.empty()) return false;
+    {
+        SqliteConnection copy;
+        int result = OpenSqliteConnection(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, copy);
+        sqlite3_backup* backup =
+            result == SQLITE_OK ? sqlite3_backup_init(copy.get(), "main", connection_.get(), "main") : nullptr;
+        if (!backup) {
+            error = SqliteMessage(copy.get());
+            return false;
+        }
+        sqlite3_backup_step(backup, -1);
+        if ((result = sqlite3_backup_finish(backup)) != SQLITE_OK) {
+            error = sqlite3_errstr(result);
+            return false;
+        }
+    }
+    SqliteConnection written = OpenSettingsFile(path_);
+    if (!written) {
+        error = "the copy cannot be opened";
+        return false;
+    }
+    return Attach(std::move(written), error);
 }
 
 SettingsDatabase::~SettingsDatabase() {
@@ -99,40 +151,15 @@ static std::string Described(sqlite3_stmt* row) {
 }
 
 int SettingsDatabase::GetInt(const std::string& key, int defaultValue) {
-    return Get(key, kInt, defaultValue, [](sqlite3_stmt* row) -> std::optional<int> {
-        if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
-        const int64_t value = sqlite3_column_int64(row, 1);
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-            return std::nullopt;  // beyond 32 bits: no int this store wrote
-        return static_cast<int>(value);
-    });
+    return Get(key, kInt, defaultValue, [](sqlite3_stmt* row) { return StoredInt(row, 1); });
 }
 
 float SettingsDatabase::GetFloat(const std::string& key, float defaultValue) {
-    return Get(key, kFloat, defaultValue, [](sqlite3_stmt* row) -> std::optional<float> {
-        switch (sqlite3_column_type(row, 1)) {
-            // SQLite stores a NaN as NULL.
-            case SQLITE_NULL:
-                return std::numeric_limits<float>::quiet_NaN();
-            case SQLITE_INTEGER:
-            case SQLITE_FLOAT: {
-                const double value = sqlite3_column_double(row, 1);
-                if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
-                    return std::nullopt;  // beyond a float
-                return static_cast<float>(value);
-            }
-            default:
-                return std::nullopt;
-        }
-    });
+    return Get(key, kFloat, defaultValue, [](sqlite3_stmt* row) { return StoredFloat(row, 1); });
 }
 
 std::string SettingsDatabase::GetString(const std::string& key, const std::string& defaultValue) {
-    return Get(key, kString, defaultValue, [](sqlite3_stmt* row) -> std::optional<std::string> {
-        if (sqlite3_column_type(row, 1) != SQLITE_TEXT) return std::nullopt;
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-        return text ? std::string(text, sqlite3_column_bytes(row, 1)) : std::string();
-    });
+    return Get(key, kString, defaultValue, [](sqlite3_stmt* row) { return StoredString(row, 1); });
 }
 
 void SettingsDatabase::SetInt(const std::string& key, int value) {
@@ -209,6 +236,7 @@ bool SettingsDatabase::Execute(const char* sql) {
 
 void SettingsDatabase::Save() {
     StoreUnsaved();
+    KeepFileAtItsPath();
     checkpointer_->CheckpointNow();
 }
 
@@ -248,6 +276,7 @@ void SettingsDatabase::Change(const std::string& key, std::optional<Value> chang
 
 void SettingsDatabase::StoreUnsaved() {
     if (unsaved_.empty()) return;
+    KeepFileAtItsPath();
     int result = Commit();
     if ((result & 0xff) == SQLITE_FULL) {
         // The journal only starts over once a checkpoint has caught up, and the background one is

@@ -3,7 +3,8 @@
 // for the connection's life. Changes wait in memory only while a transaction is open, or when they
 // could not be stored: each write commits them all at once. A commit that finds the disk full
 // checkpoints and tries once more; changes that still fail stay in memory (reads see them) and are
-// stored together by the next write. Internal to the settings store.
+// stored together by the next write. A file deleted while it is open is written again from the open
+// connection before the next write. Internal to the settings store.
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,6 +62,12 @@ private:
     std::vector<std::string> StoredKeys();
     bool Prepared() const;
     void ReportFailure(const char* action, const std::string& key);
+    // Takes over a connection to the file at path_: its statements and its checkpointer. False,
+    // with the reason, when the statements do not compile.
+    bool Attach(SqliteConnection connection, std::string& error);
+    // A file deleted under the open connection is written again at its path, or reported once.
+    void KeepFileAtItsPath();
+    bool WriteFileAgain(std::string& error);
     // Runs a statement without results outside the prepared set (BEGIN, COMMIT, ROLLBACK).
     bool Execute(const char* sql);
 
@@ -68,6 +75,7 @@ private:
     SqliteConnection connection_;
     SqliteStatement get_, put_, has_, delete_, deleteAll_;
     int transactionDepth_ = 0;
+    bool fileLostReported_ = false;                  // the file is gone and cannot be written again
     std::unordered_set<std::string> warnedKeys_;     // keys whose unreadable value has been reported
     Changes unsaved_;                                // made in the open transaction, or not stored yet
     std::unique_ptr<WalCheckpointer> checkpointer_;  // declared last: stopped before the rest closes

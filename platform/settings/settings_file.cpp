@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/settings/stored_value.h"
 
 namespace fs = std::filesystem;
 
@@ -147,23 +150,24 @@ std::string SetAsidePath(const std::string& path) {
     return aside;
 }
 
-SqliteConnection OpenSettingsFile(const std::string& path) {
-    const std::string fallback = "; settings are kept in memory for this run";
+std::string PrepareToWrite(const std::string& path) {
     std::error_code code;
     fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty() && !fs::create_directories(parent, code) && code) {
-        Log::Error("Settings: cannot create the folder for " + path + " (" + code.message() + ")" + fallback);
-        return {};
-    }
+    if (!parent.empty() && !fs::create_directories(parent, code) && code)
+        return "cannot create the folder for " + path + " (" + code.message() + ")";
     // SQLite would only say that the file "cannot be read"; a journal needs the folder writable too.
     const std::string folder = parent.empty() ? std::string(".") : parent.string();
-    if (access(folder.c_str(), W_OK) != 0) {
-        Log::Error("Settings: the folder " + folder + " is not writable (" + std::strerror(errno) + ")" +
-                   fallback);
-        return {};
-    }
-    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) {
-        Log::Error("Settings: " + path + " is not writable (" + std::strerror(errno) + ")" + fallback);
+    if (access(folder.c_str(), W_OK) != 0)
+        return "the folder " + folder + " is not writable (" + std::strerror(errno) + ")";
+    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0)
+        return path + " is not writable (" + std::strerror(errno) + ")";
+    return {};
+}
+
+SqliteConnection OpenSettingsFile(const std::string& path) {
+    const std::string fallback = "; settings are kept in memory for this run";
+    if (const std::string unwritable = PrepareToWrite(path); !unwritable.empty()) {
+        Log::Error("Settings: " + unwritable + fallback);
         return {};
     }
     Attempt attempt = TryOpen(path);
@@ -185,6 +189,51 @@ SqliteConnection OpenSettingsFile(const std::string& path) {
     Attempt fresh = TryOpen(path);
     if (!fresh.connection) Log::Error("Settings: a fresh " + path + " " + fresh.reason + fallback);
     return std::move(fresh.connection);
+}
+
+bool ReadSettingsFile(const std::string& path, MemorySettingsStore& into, std::string& error) {
+    // Read-only, SQLite still needs the journal's shared-memory file to read a WAL file; where it
+    // cannot be made either (a read-only folder), the file is read as it stands on disk.
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-_.~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        SqliteConnection connection;
+        int result = OpenSqliteConnection(uri + mode, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, connection);
+        sqlite3_stmt* raw = nullptr;
+        if (result == SQLITE_OK)
+            result = sqlite3_prepare_v2(connection.get(), "SELECT key, type, value FROM settings", -1, &raw,
+                                        nullptr);
+        SqliteStatement rows(raw);
+        MemorySettingsStore read;
+        while (result == SQLITE_OK && (result = sqlite3_step(raw)) == SQLITE_ROW) {
+            const char* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+            const char* type = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+            if (!key || !type) continue;
+            // A value the store could not have written reads as missing, as the store reads it.
+            if (std::strcmp(type, kStoredInt) == 0) {
+                if (auto value = StoredInt(raw, 2)) read.SetInt(key, *value);
+            } else if (std::strcmp(type, kStoredFloat) == 0) {
+                if (auto value = StoredFloat(raw, 2)) read.SetFloat(key, *value);
+            } else if (std::strcmp(type, kStoredString) == 0) {
+                if (auto value = StoredString(raw, 2)) read.SetString(key, *value);
+            }
+            result = SQLITE_OK;
+        }
+        if (result == SQLITE_DONE) {
+            into = std::move(read);
+            return true;
+        }
+        error = SqliteMessage(connection.get());
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -72,8 +72,10 @@ private:
 //
 // Opening never fails: a file that is not a database, has a foreign schema or fails its integrity
 // check is renamed to <file>.corrupt-<YYYYmmdd-HHMMSS> (with its -wal and -shm), a warning names both
-// paths and a fresh file is used. If no file can be used, an error is logged and the values live in
-// memory for this run. Failed writes are logged as errors, never thrown.
+// paths and a fresh file is used. A file the game may read but not write (its folder or the file
+// read-only) is read into memory with a warning that this run's changes are not kept. If no file can
+// be used, an error is logged and the values live in memory for this run. Failed writes are logged
+// as errors, never thrown.
 class SqliteSettingsStore final : public SettingsStore {
 public:
     static std::unique_ptr<SqliteSettingsStore> Open(const std::string& path);
@@ -97,6 +99,8 @@ public:
     bool IsPersistent() const { return persistent_; }
 
 private:
+    static std::unique_ptr<SettingsStore> ReadOnly(const std::string& path, const std::string& unwritable);
+
     std::string path_;
     std::unique_ptr<SettingsStore> backend_;  // the database, or a memory store when there is none
     bool persistent_ = false;

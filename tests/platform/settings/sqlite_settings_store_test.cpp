@@ -99,6 +99,44 @@ TEST_F(SqliteStore, FallsBackToMemoryWhenNoFileCanBeUsed) {
     store->Save();
 }
 
+// The open connection would go on writing the deleted file, and the run's progress would go with
+// the process: the next write puts the file back, whole, where it was.
+TEST_F(SqliteStore, AFileDeletedWithItsFolderWhileOpenIsWrittenAgain) {
+    path = folder.File("saves/settings.sqlite3");
+    {
+        auto store = Open();
+        store->SetInt("level", 33);
+        store->SetString("name", "ada");
+        fs::remove_all(folder.File("saves"));
+        store->SetInt("coins", 324876);
+        EXPECT_TRUE(fs::exists(path));
+        EXPECT_TRUE(Log::CapturedContains(LogLevel::Warning, path + " was deleted while the game ran"));
+        store->SetInt("coins", 324900);
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("level"), 33);
+    EXPECT_EQ(store->GetString("name"), "ada");
+    EXPECT_EQ(store->GetInt("coins"), 324900);
+    EXPECT_EQ(Log::CapturedCount(LogLevel::Warning), 1u);
+    EXPECT_EQ(Log::CapturedCount(LogLevel::Error), 0u);
+}
+
+TEST_F(SqliteStore, AFileDeletedWhereItCannotBeWrittenAgainIsReportedOnce) {
+    path = folder.File("saves/settings.sqlite3");
+    auto store = Open();
+    store->SetInt("level", 33);
+    fs::remove_all(folder.File("saves"));
+    WriteFile(folder.File("saves"), "a file where the folder was");
+    store->SetInt("coins", 10);
+    store->SetInt("coins", 20);
+    store->Save();
+    EXPECT_EQ(Log::CapturedCount(LogLevel::Error), 1u);
+    EXPECT_TRUE(Log::CapturedContains(LogLevel::Error, path + " was deleted while the game ran and cannot be "
+                                                              "written again"));
+    EXPECT_EQ(store->GetInt("level"), 33) << "the run plays on from what it has";
+    EXPECT_EQ(store->GetInt("coins"), 20);
+}
+
 struct Damage {
     const char* name;
     std::function<void(const std::string& path)> apply;
