@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/settings/settings_store.h"
+#include "platform/text/format.h"
 
 namespace Tovrin::Game::ClockLevel {
 
@@ -14,8 +15,7 @@ int Read() {
         static bool said = false;
         if (!said) {
             said = true;
-            engine::Log::Warning(std::string("Stored \"") + kKey + "\" " + std::to_string(stored) +
-                                 " is beyond " + std::to_string(kMax) + "; reading " + std::to_string(kMax));
+            engine::Log::Warning(engine::Format("Stored \"{0}\" {1} is beyond {2}; reading {2}", kKey, stored, kMax));
         }
     }
     return std::clamp(stored, 0, kMax);

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/reflect/reflect.h"
 #include "platform/runtime/engine.h"
+#include "platform/text/format.h"
 
 namespace Tovrin::Common::Cheat {
 
@@ -49,8 +50,8 @@ bool CheatMenuCreator::CheatMenuCheckVersion() {
         allowed = Karrow::Common::ValueText(
             table->GetValue(CHEAT_MENU_LAST_VERSION_PARAM_NAME, Karrow::Common::AnyValue(allowed)));
     else
-        engine::Log::Warning(std::string("Game Parameter Table is null, defaultMaxVersion will be used: ") +
-                             DEFAULT_LAST_VERSION_FOR_MENU);
+        engine::Log::Warning(engine::Format("Game Parameter Table is null, defaultMaxVersion will be used: {0}",
+                                            DEFAULT_LAST_VERSION_FOR_MENU));
     const std::string& current = engine::AppFacts::version();
     const std::optional<Version> allowedVersion = Version::Parse(allowed);
     const std::optional<Version> currentVersion = Version::Parse(current);
