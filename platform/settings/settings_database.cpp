@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -270,8 +272,31 @@ T SettingsDatabase::Get(const std::string& key, const char* type, const T& defau
 }
 
 void SettingsDatabase::Change(const std::string& key, std::optional<Value> change) {
+    // Writing what is stored already writes nothing: a session that changes no setting (a counter
+    // saved again at quit) leaves the file alone, with no journal to fold in or sync at exit.
+    if (transactionDepth_ == 0 && !unsaved_.contains(key) && Holds(key, change)) return;
     unsaved_.insert_or_assign(key, std::move(change));
     if (transactionDepth_ == 0) StoreUnsaved();
+}
+
+bool SettingsDatabase::Holds(const std::string& key, const std::optional<Value>& change) {
+    sqlite3_stmt* statement = get_.get();
+    StatementUse use(statement);
+    BindKey(statement, key);
+    if (sqlite3_step(statement) != SQLITE_ROW) return !change;
+    const char* stored = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    if (!change || !stored || std::strcmp(stored, change->type) != 0) return false;
+    const int column = sqlite3_column_type(statement, 1);
+    if (const int* i = std::get_if<int>(&change->value))
+        return column == SQLITE_INTEGER && sqlite3_column_int64(statement, 1) == *i;
+    // Bit for bit: -0 is not 0 to a reader that asks for its sign.
+    if (const float* f = std::get_if<float>(&change->value))
+        return (column == SQLITE_FLOAT || column == SQLITE_INTEGER) &&
+               std::bit_cast<uint32_t>(static_cast<float>(sqlite3_column_double(statement, 1))) ==
+                   std::bit_cast<uint32_t>(*f);
+    const std::string& text = std::get<std::string>(change->value);
+    return column == SQLITE_TEXT && static_cast<size_t>(sqlite3_column_bytes(statement, 1)) == text.size() &&
+           std::memcmp(sqlite3_column_text(statement, 1), text.data(), text.size()) == 0;
 }
 
 void SettingsDatabase::StoreUnsaved() {

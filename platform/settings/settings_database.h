@@ -52,6 +52,8 @@ private:
     // A key's value, or its deletion where empty.
     using Changes = std::map<std::string, std::optional<Value>>;
     void Change(const std::string& key, std::optional<Value> change);
+    // Whether the file already holds `change` for the key (or, for a deletion, no value).
+    bool Holds(const std::string& key, const std::optional<Value>& change);
     // Commits the unsaved changes, once more after a checkpoint when the disk is full; they are
     // cleared once stored, else kept and logged.
     void StoreUnsaved();

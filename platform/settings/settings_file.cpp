@@ -109,17 +109,22 @@ Attempt TryOpen(const std::string& path) {
                           "is not a settings database (schema version " + version + ")");
     }
 
+    // A new file holds nothing to lose: it is made without waiting for the disk (its switch to the
+    // WAL journal and its table would sync the journal, the file and the folder six times, each
+    // slow on a busy disk), and the first checkpoint syncs it. A crash before then leaves a file
+    // that is fresh again, or one the next start sets aside: either way no setting was in it.
+    std::string ignored;
+    if (fresh) QueryText(connection, "PRAGMA synchronous = OFF", ignored);
     std::string mode;
     if ((result = QueryText(connection, "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK)
         return Fail(std::move(attempt), result, "cannot use a WAL journal");
     if (mode != "wal")
         return GiveUp(std::move(attempt), false, "cannot use a WAL journal (journal mode " + mode + ")");
-    // See SqliteSettingsStore in settings_store.h for why NORMAL and why no automatic checkpoint.
-    std::string ignored;
-    QueryText(connection, "PRAGMA synchronous = NORMAL", ignored);
     QueryText(connection, "PRAGMA wal_autocheckpoint = 0", ignored);
     if (fresh && (result = sqlite3_exec(connection, kCreateSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
         return Fail(std::move(attempt), result, "cannot be given the settings table");
+    // See SqliteSettingsStore in settings_store.h for why NORMAL and why no automatic checkpoint.
+    QueryText(connection, "PRAGMA synchronous = NORMAL", ignored);
     return attempt;
 }
 

@@ -87,6 +87,50 @@ TEST_F(SqliteStore, TheBackgroundCheckpointKeepsTheJournalShort) {
     EXPECT_EQ(store->GetInt("key0"), kBursts - 1);
 }
 
+// Writing what is stored already leaves the file alone; every real change, of value or of type,
+// is written. The journal is empty after a Save, so any commit shows as its growth.
+TEST_F(SqliteStore, OnlyWritesThatChangeTheStoredValueReachTheFile) {
+    auto store = Open();
+    store->SetInt("coins", 7);
+    store->SetFloat("volume", 0.25f);
+    store->SetString("name", "ada");
+    store->Save();
+    ASSERT_EQ(WalSize(), 0u);
+
+    const std::pair<const char*, std::function<void(SqliteSettingsStore&)>> same[] = {
+        {"the same int", [](SqliteSettingsStore& s) { s.SetInt("coins", 7); }},
+        {"the same float", [](SqliteSettingsStore& s) { s.SetFloat("volume", 0.25f); }},
+        {"the same text", [](SqliteSettingsStore& s) { s.SetString("name", "ada"); }},
+        {"deleting a missing key", [](SqliteSettingsStore& s) { s.DeleteKey("nothing"); }},
+    };
+    for (const auto& [what, write] : same) {
+        write(*store);
+        EXPECT_EQ(WalSize(), 0u) << what;
+    }
+
+    const std::pair<const char*, std::function<void(SqliteSettingsStore&)>> changes[] = {
+        {"another int", [](SqliteSettingsStore& s) { s.SetInt("coins", 8); }},
+        {"the int as a float", [](SqliteSettingsStore& s) { s.SetFloat("coins", 8); }},
+        {"another float", [](SqliteSettingsStore& s) { s.SetFloat("volume", 0.5f); }},
+        {"minus zero for zero", [](SqliteSettingsStore& s) { s.SetFloat("zero", 0.0f), s.Save(), s.SetFloat("zero", -0.0f); }},
+        {"a longer text", [](SqliteSettingsStore& s) { s.SetString("name", "ada!"); }},
+        {"a text for a float", [](SqliteSettingsStore& s) { s.SetString("volume", "0.5"); }},
+        {"a new key", [](SqliteSettingsStore& s) { s.SetInt("fresh", 0); }},
+        {"a deletion", [](SqliteSettingsStore& s) { s.DeleteKey("name"); }},
+    };
+    for (const auto& [what, write] : changes) {
+        store->Save();
+        write(*store);
+        EXPECT_GT(WalSize(), 0u) << what;
+    }
+    store.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetFloat("coins"), 8.0f);
+    EXPECT_EQ(reopened->GetString("volume"), "0.5");
+    EXPECT_EQ(reopened->GetInt("fresh", -1), 0);
+    EXPECT_FALSE(reopened->HasKey("name"));
+}
+
 // A fallback keeps the game going with the values in memory for this run.
 TEST_F(SqliteStore, FallsBackToMemoryWhenNoFileCanBeUsed) {
     WriteFile(folder.File("file"), "not a folder");
