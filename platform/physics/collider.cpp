@@ -43,14 +43,14 @@ void Collider::Reflect(TypeBuilder<Collider>& t) {
 
 Rigidbody* Collider::attachedRigidbody() const {
     // Asked for every collider on every step and for every contact it sends: the answer holds
-    // until a transform is re-parented, a rigidbody is made or destroyed, or the one found is
-    // about to be destroyed.
-    const uint64_t hierarchy = Transform::HierarchyClock();
+    // until a transform up its chain of parents is re-parented, a rigidbody is made or destroyed,
+    // or the one found is about to be destroyed. (Bullets are made and parented all the time:
+    // they must not send every collider looking again.)
     const uint64_t generation = Rigidbody::Generation();
-    if (hierarchy == rigidbodyHierarchy_ && generation == rigidbodyGeneration_ &&
+    if (generation == rigidbodyGeneration_ && transform().ParentsUnchangedSince(rigidbodyReadAt_) &&
         !(rigidbody_ && rigidbody_->IsDestroyRequested()))
         return rigidbody_.Get();
-    rigidbodyHierarchy_ = hierarchy;
+    rigidbodyReadAt_ = Transform::ChangeClock();
     rigidbodyGeneration_ = generation;
     rigidbody_ = FindRigidbody();
     return rigidbody_.Get();

@@ -48,9 +48,10 @@ private:
     static void Send(TriggerPhase phase, Component& receiver, Collider& other);
     Rigidbody* FindRigidbody() const;
     uint32_t bodyId_ = 0;  // the physics body while taking part, 0 otherwise
-    // The last answer of attachedRigidbody and the clocks it was read at.
+    // The last answer of attachedRigidbody, the transform clock it was read at and the rigidbody
+    // generation it was read in.
     mutable Ref<Rigidbody> rigidbody_;
-    mutable uint64_t rigidbodyHierarchy_ = ~uint64_t{0};
+    mutable uint64_t rigidbodyReadAt_ = 0;
     mutable uint64_t rigidbodyGeneration_ = ~uint64_t{0};
 };
 

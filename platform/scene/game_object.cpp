@@ -40,7 +40,7 @@ GameObject& GameObject::CreateIn(SceneContents& scene, std::string name, Transfo
     scene.objects.push_back(std::move(object));
     if (parent) {
         ref.transform_->parent_ = parent;
-        ref.transform_->Touch();
+        ref.transform_->ParentChanged();
         parent->children_.push_back(ref.transform_);
         ref.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
     } else {

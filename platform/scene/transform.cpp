@@ -76,8 +76,7 @@ void Transform::DetachFromParent() {
         auto& list = parent_->children_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         parent_ = nullptr;
-        Touch();
-        ++hierarchyClock_;
+        ParentChanged();
     } else if (SceneContents* s = gameObject().owner()) {
         s->RemoveRoot(gameObject());
     }
@@ -101,8 +100,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SceneContents* to = newParent ? newParent->gameObject().owner() : from;
     if (from && to && from != to) MoveSubtree(self, *from, *to);
     parent_ = newParent;
-    Touch();
-    ++hierarchyClock_;
+    ParentChanged();
     if (newParent) newParent->children_.push_back(this);
     else if (to) to->AddRoot(self);
     if (worldPositionStays) {

@@ -62,9 +62,14 @@ public:
             if (t->changeStamp_ > stamp) return false;
         return true;
     }
-    // Counts the re-parentings of every transform: what was found up a chain of parents (an
-    // attached rigidbody) stays found while it stands still.
-    static uint64_t HierarchyClock() { return hierarchyClock_; }
+    // No transform from this one up to the root has been re-parented since `stamp`, a ChangeClock()
+    // reading: the chain of parents is the one it was then, so what was found up it (an attached
+    // rigidbody) is still found there. Re-parenting elsewhere in the scene does not count.
+    bool ParentsUnchangedSince(uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->parentStamp_ > stamp) return false;
+        return true;
+    }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -99,8 +104,11 @@ private:
     // Every ancestor has the identity local pose, so the world pose is the local one exactly.
     bool AncestorsAreIdentity() const;
     void Touch() { changeStamp_ = ++changeClock_; }
+    void ParentChanged() {
+        Touch();
+        parentStamp_ = changeStamp_;
+    }
     static inline uint64_t changeClock_ = 0;  // the engine's scene runs on one thread
-    static inline uint64_t hierarchyClock_ = 0;
     static void MoveSubtree(GameObject& object, SceneContents& from, SceneContents& to);
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -108,6 +116,7 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};
     uint64_t changeStamp_ = ++changeClock_;
+    uint64_t parentStamp_ = changeStamp_;  // when the parent last changed
 };
 
 }  // namespace engine

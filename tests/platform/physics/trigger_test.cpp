@@ -281,8 +281,8 @@ TEST_F(TriggerTest, ContactsReachTheAttachedRigidbodysObject) {
 }
 
 // A collider that has stood still for a while is found again wherever a later change puts it:
-// a move of an ancestor, a new parent, a new centre, a scale that grows it, a stay while disabled,
-// a rigidbody that joins or leaves its object.
+// a move of an ancestor, a new parent of its own or of an ancestor's, a new centre, a scale that
+// grows it, a stay while disabled, a rigidbody that joins or leaves its object.
 TEST_F(TriggerTest, AStillColliderFollowsEveryLaterChange) {
     GameObject& zone = Crate("Zone", {0, 0, 0}, {2, 2, 2}, true);
     ContactLog& zoneLog = Log(zone);
@@ -337,6 +337,14 @@ TEST_F(TriggerTest, AStillColliderFollowsEveryLaterChange) {
               (Events{"Exit:Ball", "Exit:Zone"}));
     // Moved out from under the rigidbody, where it stands: a contact again.
     EXPECT_EQ(step([&] { ball.transform().SetParent(&shelf.transform()); }), (Events{"Enter:Ball"}));
+    // Back under it with its parent: the ancestor's new place counts as the ball's own would.
+    EXPECT_EQ(step([&] { shelf.transform().SetParent(&zone.transform()); }),
+              (Events{"Exit:Ball", "Exit:Zone"}));
+    // And out again with a parent of that parent.
+    GameObject& cart = GameObject::Create("Cart");
+    EXPECT_EQ(step([&] { shelf.transform().SetParent(&cart.transform()); }), (Events{"Enter:Ball"}));
+    EXPECT_EQ(step([&] { cart.transform().SetParent(&zone.transform()); }),
+              (Events{"Exit:Ball", "Exit:Zone"}));
 }
 
 TEST_F(TriggerTest, AThrowingReceiverIsLoggedAndTheOthersStillHear) {
