@@ -259,8 +259,8 @@ int Run(const Options& o, const tools::script::InputScript* script, int* scriptR
             return StartupError(e.what());
         }
         // One line per finished level; with --levels N the run ends after the N-th.
-        std::optional<tools::autoplay::LevelProgress> progress;
-        if (o.levels || o.autoplay) progress.emplace(o.levels);
+        tools::autoplay::LevelProgress* progress =
+            o.levels || o.autoplay ? &tools::autoplay::LevelProgress::Install(engine, o.levels) : nullptr;
         if (progress) progress->PrintLines(!o.verbose);  // verbose: they come with the log
         if (o.autoplay) tools::autoplay::Autoplayer::Install(engine);
         tools::autoplay::LevelReport* report = o.report.empty() && o.reportChart.empty()

@@ -90,7 +90,7 @@ void BM_FifteenLevelsMemoryPerLevel(benchmark::State& state) {
     for (auto _ : state) {
         // The next level is asked of the publisher's SDK, as in the app.
         bench::Game game(true, bench::Game::Publisher::With);
-        tools::autoplay::LevelProgress progress(kLevels);
+        auto& progress = tools::autoplay::LevelProgress::Install(*game.engine, kLevels);
         std::vector<double> resident;  // after each completed level
         for (long frame = 0; !progress.limitReached() && frame < 20'000L * kLevels; ++frame) {
             game.engine->Frame();

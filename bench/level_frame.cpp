@@ -40,7 +40,7 @@ BENCHMARK(BM_RunningLevelFrameWithAutoplayer)->Unit(benchmark::kMicrosecond);
 // the levels of the database in turn.
 void BM_PlayOneLevel(benchmark::State& state) {
     Game game(true);
-    tools::autoplay::LevelProgress progress;
+    auto& progress = tools::autoplay::LevelProgress::Install(*game.engine);
     game.engine->RunFrames(2);
     lm::PrefabLevelLoader& loader = lm::PrefabLevelLoader::Instance();
     int64_t frames = 0;

@@ -78,7 +78,7 @@ void BM_BotRunMemory(benchmark::State& state) {
     const int levels = static_cast<int>(state.range(0));
     for (auto _ : state) {
         bench::Game game(true, bench::Game::Publisher::With);
-        tools::autoplay::LevelProgress progress(levels);
+        auto& progress = tools::autoplay::LevelProgress::Install(*game.engine, levels);
         StartWatch watch;
         EventBus<LevelStartEvent>::AddListener({&watch, &StartWatch::OnLevelStart});
         bench::lm::PrefabLevelLoader& loader = bench::lm::PrefabLevelLoader::Instance();

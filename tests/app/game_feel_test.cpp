@@ -143,7 +143,7 @@ TEST_F(GameFeelTest, LoadingTheNextLevelCutsTheCameraBehindAFadingVeil) {
 
 TEST_F(GameFeelTest, ARunSoundsItsStartShotsHitsPowerUpsClocksAndFinish) {
     tools::autoplay::Autoplayer::Install(engine());
-    tools::autoplay::LevelProgress progress(1);
+    tools::autoplay::LevelProgress& progress = tools::autoplay::LevelProgress::Install(engine::Engine::Get(), 1);
     ASSERT_TRUE(RunUntil([&] { return progress.limitReached(); }, 90));
     EXPECT_EQ(Played("audio/start.clip.json"), 1);
     EXPECT_GE(Played("audio/click.clip.json"), 1);
@@ -183,7 +183,7 @@ protected:
 
 TEST_F(MutedGameFeelTest, WithTheSoundSwitchedOffEverySourceOfARunPlaysMuted) {
     tools::autoplay::Autoplayer::Install(engine());
-    tools::autoplay::LevelProgress progress(1);
+    tools::autoplay::LevelProgress& progress = tools::autoplay::LevelProgress::Install(engine::Engine::Get(), 1);
     ASSERT_TRUE(RunUntil([&] { return progress.limitReached(); }, 90));
     Frames(60);
 

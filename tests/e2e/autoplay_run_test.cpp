@@ -118,9 +118,9 @@ TEST_F(AutoplayRunTest, TwoLevelsWaitOutTheirCountdownsAndTheStoreKeepsTheCoinsA
     ASSERT_NE(counted, std::string::npos);
     EXPECT_LT(crossed, finished);
     EXPECT_LT(finished, counted);
-    // What the levels earned, less what the bot spent, is in the store (bullets in flight and a hand
-    // still climbing to a mark when a countdown ends may add to it).
-    EXPECT_GE(StoredFloat("Gold"), 100 + gold[0] + gold[1] - Spent());
+    // What the levels earned, less what the bot spent, is in the store: the lines count the pay
+    // after each countdown too (bullets in flight, a hand still climbing to a mark).
+    EXPECT_EQ(StoredFloat("Gold"), 100 + gold[0] + gold[1] - Spent());
 
     // The clock level rises once per top mark reached and survives the restart of the game.
     const size_t topMarks = Count("the top mark is reached");

@@ -114,10 +114,10 @@ TEST_F(ContentRunTest, TheReportHasOneRowPerLevelPlayedAndItsChart) {
         const auto& m = *it;
         const auto& r = rows[lines];
         EXPECT_EQ(m[1], std::to_string(lines + 1));
-        // The line is written as the countdown ends; the row closes when the next level loads, and
-        // a bullet already in the air or the big clock's hand still turning may pay between the two.
+        // Both count the pay that comes after the countdown: the bullets still in the air and the
+        // big clock's hand easing onto a mark.
         EXPECT_GT(std::stoi(m[2]), 50);
-        EXPECT_LE(std::stoi(m[2]), std::stoi(r[kEarned]));
+        EXPECT_EQ(m[2], r[kEarned]);
         EXPECT_EQ(m[3], r[kGun]);
         EXPECT_EQ(m[4], r[kHands]);
         EXPECT_EQ(std::stoi(m[5]) + 1, std::stoi(r[kLevel]));
@@ -166,6 +166,13 @@ TEST_F(ContentRunTest, FifteenLevelsOfTheWholeLoopAndASecondRunThatContinues) {
         earned += std::stoi(r[kEarned]);
         EXPECT_EQ(r[kHits], "0") << r[kName] << ": the bot takes no run-ins";
     }
+    // Each level's progress line counts the coins its row counts, the ending's late pay included.
+    const std::regex gold("LevelProgress: level [0-9]+ succeeded in [0-9.]+ s, ([0-9]+) Gold earned");
+    std::vector<std::string> lineGold;
+    for (auto it = std::sregex_iterator(console.begin(), console.end(), gold); it != std::sregex_iterator(); ++it)
+        lineGold.push_back((*it)[1]);
+    ASSERT_EQ(lineGold.size(), 15u);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(lineGold[i], rows[i][kEarned]) << rows[i][kName];
     EXPECT_GE(shown, 3);
     EXPECT_GE(skipped, 6);
     EXPECT_GE(bought, 5) << "upgrades bought along the way";

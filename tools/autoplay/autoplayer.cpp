@@ -16,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_automation.h"
+#include "tools/autoplay/ending_reading.h"
 #include "upgrades/ui/upgrade_button.h"
 #if CLOCKRUN_AUTOPLAY_HAS_OPS
 #include "ops/fake_ad_screens.h"
@@ -103,7 +104,8 @@ void Autoplayer::EndOfFrame() {
         if (framesOnScreen_ > kStartScreenFrames && cooldown_ == 0 && !TapCheapestUpgrade()) TapStart();
     } else if (open == game::EndingMenu::Instance()) {
         LiftFinger();
-        if (framesOnScreen_ > kEndingScreenFrames && cooldown_ == 0) TapNextLevel();
+        // The ending's last pay comes in before the next level: a watcher sees it on the screen.
+        if (framesOnScreen_ > kEndingScreenFrames && cooldown_ == 0 && EndingPaidOut()) TapNextLevel();
     } else if (open == game::AlwaysOpenMenu::Instance() && !finished_) {
         // A level's pieces are all there once it runs (only bullets and clock hands come later),
         // so they are looked up once per level.

@@ -5,6 +5,7 @@
 #include "framework/core/event_bus.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "tools/autoplay/ending_reading.h"
 #include "tools/autoplay/gun_reading.h"
 
 namespace tools::autoplay {
@@ -14,7 +15,12 @@ using Tovrin::Karrow::Common::LevelStartEvent;
 using Tovrin::Karrow::UpgradeSystem::ResourceChangeEvent;
 namespace events = Tovrin::Karrow::Common::LevelManagement::Events;
 
+LevelProgress& LevelProgress::Install(engine::Engine& engine, std::optional<int> levelLimit) {
+    return engine.AddSystem(std::make_unique<LevelProgress>(levelLimit));
+}
+
 LevelProgress::LevelProgress(std::optional<int> levelLimit) : limit_(levelLimit) {
+    EventBus<events::LevelLoadStartedEvent>::AddListener({this, &LevelProgress::OnLevelLoadStarted});
     EventBus<events::LevelLoadCompletedEvent>::AddListener({this, &LevelProgress::OnLevelLoadCompleted});
     EventBus<LevelStartEvent>::AddListener({this, &LevelProgress::OnLevelStart});
     EventBus<events::LevelCompletedEvent>::AddListener({this, &LevelProgress::OnLevelCompleted});
@@ -23,6 +29,7 @@ LevelProgress::LevelProgress(std::optional<int> levelLimit) : limit_(levelLimit)
 }
 
 LevelProgress::~LevelProgress() {
+    EventBus<events::LevelLoadStartedEvent>::RemoveListener({this, &LevelProgress::OnLevelLoadStarted});
     EventBus<events::LevelLoadCompletedEvent>::RemoveListener({this, &LevelProgress::OnLevelLoadCompleted});
     EventBus<LevelStartEvent>::RemoveListener({this, &LevelProgress::OnLevelStart});
     EventBus<events::LevelCompletedEvent>::RemoveListener({this, &LevelProgress::OnLevelCompleted});
@@ -30,10 +37,16 @@ LevelProgress::~LevelProgress() {
     EventBus<ResourceChangeEvent>::RemoveListener({this, &LevelProgress::OnResourceChange});
 }
 
+void LevelProgress::OnLevelLoadStarted(engine::Object*, const events::LevelLoadStartedEvent&) {
+    // The level goes: whatever it paid is all it pays.
+    if (countdownOverAt_) Count();
+}
+
 void LevelProgress::OnLevelLoadCompleted(engine::Object*, const events::LevelLoadCompletedEvent&) {
     levelLoadedAt_ = engine::Time::timeAsDouble();
     levelStartedAt_.reset();
     pending_.reset();
+    countdownOverAt_.reset();
     coins_ = 0;
 }
 
@@ -52,13 +65,22 @@ void LevelProgress::OnLevelCompleted(engine::Object*, const events::LevelComplet
 }
 
 void LevelProgress::OnGameFinish(engine::Object*, const Tovrin::Game::GameFinishEvent&) {
-    if (!pending_) return;  // an ending without a completed level is not a level played
+    // An ending without a completed level is not a level played.
+    if (pending_ && !countdownOverAt_) countdownOverAt_ = engine::Time::timeAsDouble();
+}
+
+void LevelProgress::EndOfFrame() {
+    if (countdownOverAt_ && EndingPaidOut()) Count();
+}
+
+void LevelProgress::Count() {
     const Completion done = *pending_;
     pending_.reset();
     ++completed_;
     succeeded_ += done.success;
     // A level completed without its start button (a developer shortcut) counts from its load.
-    const double played = engine::Time::timeAsDouble() - levelStartedAt_.value_or(levelLoadedAt_);
+    const double played = *countdownOverAt_ - levelStartedAt_.value_or(levelLoadedAt_);
+    countdownOverAt_.reset();
     char line[224];
     std::snprintf(line, sizeof line,
                   "LevelProgress: level %d %s in %.2f s, %d Gold earned, gun level %d, %d hands (level index "

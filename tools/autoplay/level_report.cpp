@@ -12,6 +12,7 @@
 #include "platform/core/files.h"
 #include "platform/core/time.h"
 #include "platform/settings/settings_store.h"
+#include "tools/autoplay/ending_reading.h"
 #include "tools/autoplay/gun_reading.h"
 #include "upgrades/upgrade_manager.h"
 #include "upgrades/upgrade_resource.h"
@@ -38,6 +39,7 @@ LevelReport::LevelReport() {
     EventBus<LevelStartEvent>::AddListener({this, &LevelReport::OnLevelStart});
     EventBus<events::LevelCompletedEvent>::AddListener({this, &LevelReport::OnCompleted});
     EventBus<upgrades::ResourceChangeEvent>::AddListener({this, &LevelReport::OnResourceChange});
+    EventBus<game::GameFinishEvent>::AddListener({this, &LevelReport::OnGameFinish});
     EventBus<InterWillNotShowEvent>::AddListener({this, &LevelReport::OnInterWillNotShow});
 }
 
@@ -47,6 +49,7 @@ LevelReport::~LevelReport() {
     EventBus<LevelStartEvent>::RemoveListener({this, &LevelReport::OnLevelStart});
     EventBus<events::LevelCompletedEvent>::RemoveListener({this, &LevelReport::OnCompleted});
     EventBus<upgrades::ResourceChangeEvent>::RemoveListener({this, &LevelReport::OnResourceChange});
+    EventBus<game::GameFinishEvent>::RemoveListener({this, &LevelReport::OnGameFinish});
     EventBus<InterWillNotShowEvent>::RemoveListener({this, &LevelReport::OnInterWillNotShow});
 }
 
@@ -93,6 +96,10 @@ void LevelReport::OnResourceChange(engine::Object*, const upgrades::ResourceChan
     if (e.resourceName == "Gold" && e.valueChange > 0) earned_ += e.valueChange;
 }
 
+void LevelReport::OnGameFinish(engine::Object*, const game::GameFinishEvent&) {
+    if (open_) countdownOver_ = true;
+}
+
 void LevelReport::OnInterWillNotShow(engine::Object*, const InterWillNotShowEvent&) {
     if (open_ && open_->interstitial == "none") open_->interstitial = "skipped: " + WillNotShowReason();
 }
@@ -121,6 +128,7 @@ void LevelReport::OnCompleted(engine::Object*, const events::LevelCompletedEvent
         for (auto* clock : level_->GetComponentsInChildren<game::CollectiableClockScript>(true))
             row.clocksCompleted += clock->IsCompleted();
     open_ = row;
+    countdownOver_ = paidOut_ = false;
 }
 
 std::string LevelReport::WillNotShowReason() {
@@ -155,11 +163,15 @@ void LevelReport::EndOfFrame() {
     for (DoorWatch& door : doorLevels_)
         if (door.door) door.last = door.door->startingLevel;
     if (open_ && AdOnScreen()) open_->interstitial = "shown";
+    if (open_ && countdownOver_ && !paidOut_ && EndingPaidOut()) {
+        open_->coinsEarned = earned_;
+        paidOut_ = true;
+    }
 }
 
 void LevelReport::Finish() {
     if (!open_) return;
-    open_->coinsEarned = earned_;
+    if (!paidOut_) open_->coinsEarned = earned_;
     if (auto* gold = engine::FindObjectOfType<upgrades::UpgradeResource>(true)) open_->coinsHeld = gold->GetValue();
     rows_.push_back(*open_);
     open_.reset();
@@ -169,7 +181,7 @@ std::vector<LevelRow> LevelReport::Rows() const {
     std::vector<LevelRow> rows = rows_;
     if (open_) {
         LevelRow last = *open_;
-        last.coinsEarned = earned_;
+        if (!paidOut_) last.coinsEarned = earned_;
         if (auto* gold = engine::FindObjectOfType<upgrades::UpgradeResource>(true)) last.coinsHeld = gold->GetValue();
         rows.push_back(last);
     }

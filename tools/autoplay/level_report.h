@@ -2,7 +2,8 @@
 // The balance report of a run (--report FILE.csv): one row per level played, written when the next
 // level starts loading (so the ending's pay counts) or when the run ends. Columns: level (database
 // index + 1), name, virtual index, seconds (start button to completion), coins earned (every
-// "Gold" paid during the level) and held (at the row's end), upgrades bought on its start screen
+// "Gold" paid during the level, up to the end of its ending's pay as the progress line counts it)
+// and held (at the row's end), upgrades bought on its start screen
 // ("id:stage" each, by upgrade ID), gun level, hands, pin powers at the finish, doors levelled,
 // clocks completed, hits taken (run-ins), and the interstitial after it ("shown", "skipped: " and
 // why, as the pacing gave it, or "none" when the run ended first).
@@ -13,6 +14,7 @@
 
 #include "framework/core/ad_events.h"
 #include "framework/core/common_events.h"
+#include "framework/core/game_events.h"
 #include "framework/core/level_management_events.h"
 #include "framework/core/upgrade_system_events.h"
 #include "platform/runtime/engine.h"
@@ -61,6 +63,7 @@ public:
     void OnLevelStart(engine::Object*, const Tovrin::Karrow::Common::LevelStartEvent&);
     void OnCompleted(engine::Object*, const Tovrin::Karrow::Common::LevelManagement::Events::LevelCompletedEvent&);
     void OnResourceChange(engine::Object*, const Tovrin::Karrow::UpgradeSystem::ResourceChangeEvent&);
+    void OnGameFinish(engine::Object*, const Tovrin::Game::GameFinishEvent&);
     void OnInterWillNotShow(engine::Object*, const InterWillNotShowEvent&);
 
 private:
@@ -75,6 +78,8 @@ private:
     std::optional<LevelRow> open_;    // the level completed last, until the next load starts
     std::optional<double> startedAt_;
     float earned_ = 0;
+    bool countdownOver_ = false;  // the open level's ending counted down; its pay may go on a little
+    bool paidOut_ = false;        // and is over: the row's coins are final
     std::map<std::string, int> stagesAtLoad_;
     engine::Ref<engine::GameObject> level_;  // the level's content, while it lasts
     std::vector<std::pair<engine::Ref<Tovrin::Game::Obstacle>, int>> obstacleCounts_;  // and their counts at the load

@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_F(AutoplayGameTest, PlaysTheFirstLevelFromTheStartButtonToTheEndingScreenAndPressesNext) {
-    LevelProgress progress(1);
+    LevelProgress& progress = LevelProgress::Install(engine::Engine::Get(), 1);
     HitCounter hits;
     int nextClicks = 0;
     struct Counter {
@@ -158,7 +158,7 @@ TEST_F(AutoplayGameTest, EveryLevelOfTheDatabaseIsPlayedThroughWithoutARunIn) {
     const int levels = lm::PrefabLevelDatabase::Instance().LevelCount();
     ASSERT_GE(levels, 3);
     NextLevelLoader bridge;
-    LevelProgress progress(levels);
+    LevelProgress& progress = LevelProgress::Install(engine::Engine::Get(), levels);
     HitCounter hits;
     ASSERT_TRUE(PlayUntil([&] { return progress.limitReached(); }, 90.0f * levels));
     EXPECT_EQ(progress.succeeded(), levels);
@@ -170,7 +170,7 @@ TEST_F(AutoplayGameTest, EveryLevelOfTheDatabaseIsPlayedThroughWithoutARunIn) {
 }
 
 TEST_F(AutoplayGameTest, TheBotsGunShootsThePopUpTargetsAndPushesTheHandDuringTheCountdown) {
-    LevelProgress progress(1);
+    LevelProgress& progress = LevelProgress::Install(engine::Engine::Get(), 1);
     struct Crossing {
         bool crossed = false;
         void On(engine::Object*, const Tovrin::Game::FinishLineCrossedEvent&) { crossed = true; }
@@ -192,7 +192,8 @@ TEST_F(AutoplayGameTest, TheBotsGunShootsThePopUpTargetsAndPushesTheHandDuringTh
     const auto* hand = clock->handTransform->gameObject().GetComponent<Tovrin::Game::EndingClockHandScript>();
     EXPECT_GT(hand->CurrentMoney, 0) << "hits pushed the hand over a mark at least";
     EXPECT_FALSE(progress.limitReached()) << "the level counts once its countdown is over";
-    ASSERT_TRUE(PlayUntil([&] { return progress.limitReached(); }, 5));
+    // Once the countdown is over, and the bullets in the air and the hand have paid what they will.
+    ASSERT_TRUE(PlayUntil([&] { return progress.limitReached(); }, 10));
     EXPECT_FALSE(clock->countingDown);
     EXPECT_EQ(clock->timerText->text, "0");
     EventBus<Tovrin::Game::FinishLineCrossedEvent>::RemoveListener({&crossing, &Crossing::On});

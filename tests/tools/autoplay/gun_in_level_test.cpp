@@ -62,7 +62,7 @@ TEST_F(GunInLevelTest, TheBotsRunFiresBulletsFromTheFirePointDownTheTrackToTheir
         int frame = 0;
     };
     std::map<int, Flight> flights;
-    LevelProgress progress(1);
+    LevelProgress& progress = LevelProgress::Install(engine::Engine::Get(), 1);
     Tovrin::Game::ShootManager* gun = nullptr;
     int frame = 0;
     const FinishWatch finish(frame);

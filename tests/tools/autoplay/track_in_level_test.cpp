@@ -50,7 +50,7 @@ protected:
 
 TEST_F(TrackInLevelTest, TheBotShootsTheClocksOpenFillsADoorAndPassingTheGatesGrowsTheGun) {
     game_tests::GateEventsJournal journal;
-    LevelProgress progress(1);
+    LevelProgress& progress = LevelProgress::Install(engine::Engine::Get(), 1);
     int handsAtStart = -1, pinsAtStart = -1;
     for (int frame = 0; frame < 90 * 60 && !progress.limitReached(); ++frame) {
         Frames(1);
