@@ -154,6 +154,10 @@ struct UiText {
     // Wraps at word boundaries to rect.width; otherwise lines run past the rect.
     bool wrap = true;
     float lineSpacing = 1;
+    // Shrinks the runs together until the text fits the rect, the biggest no smaller than
+    // minFontSize (pixels).
+    bool bestFit = false;
+    float minFontSize = 0;
 };
 
 struct UiCommand {

@@ -163,7 +163,7 @@ TextLayout LayoutText(const FontSet& fonts, std::span<const TextSpan> spans,
     };
 
     for (const TextSpan& span : spans) {
-        const float size = span.fontSize > 0 ? span.fontSize : options.defaultSize;
+        const float size = (span.fontSize > 0 ? span.fontSize : options.defaultSize) * options.sizeScale;
         ImFont* font = fonts.Pick(span.bold, span.italic, size);
         lastSize = size;
         const std::string_view text = span.text;
@@ -190,6 +190,26 @@ TextLayout LayoutText(const FontSet& fonts, std::span<const TextSpan> spans,
     flushWord();
     lines.Finish(lastSize);
     return layout;
+}
+
+float FitScale(const FontSet& fonts, std::span<const TextSpan> spans, const TextLayoutOptions& options,
+               float minSize) {
+    float largest = 0;
+    for (const TextSpan& span : spans) largest = Mathf::Max(largest, span.fontSize > 0 ? span.fontSize : options.defaultSize);
+    const float floor = largest > 0 ? Mathf::Min(1.0f, minSize / largest) : 1.0f;
+    TextLayoutOptions trial = options;
+    trial.sizeScale = 1;
+    // Advances grow with the size almost in proportion (the baked fonts differ a little), so the
+    // ratio of box to text lands close; a few more tries take up what is left.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const Vector2 size = LayoutText(fonts, spans, trial).size;
+        float ratio = 1;
+        if (options.box.x > 0 && size.x > options.box.x) ratio = Mathf::Min(ratio, options.box.x / size.x);
+        if (options.box.y > 0 && size.y > options.box.y) ratio = Mathf::Min(ratio, options.box.y / size.y);
+        if (ratio >= 1 || trial.sizeScale <= floor) break;
+        trial.sizeScale = Mathf::Max(floor, trial.sizeScale * ratio * (attempt == 0 ? 1.0f : 0.98f));
+    }
+    return trial.sizeScale;
 }
 
 }  // namespace engine::sdl

@@ -31,6 +31,8 @@ struct TextLayoutOptions {
     float lineSpacing = 1;
     // Size for spans that give none.
     float defaultSize = 24;
+    // Every span's size is multiplied by this (FitScale finds the one that makes a text fit).
+    float sizeScale = 1;
 };
 
 struct TextLayout {
@@ -43,5 +45,11 @@ struct TextLayout {
 // The pieces point into the spans' strings, so the spans must outlive the layout.
 TextLayout LayoutText(const FontSet& fonts, std::span<const TextSpan> spans,
                       const TextLayoutOptions& options);
+
+// The largest size scale, at most 1, at which the text fits inside options.box (a zero side of the
+// box does not bound), keeping the biggest span at least minSize: a label too long for its rect
+// shrinks as a whole instead of running past it.
+float FitScale(const FontSet& fonts, std::span<const TextSpan> spans, const TextLayoutOptions& options,
+               float minSize);
 
 }  // namespace engine::sdl

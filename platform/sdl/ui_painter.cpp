@@ -162,6 +162,7 @@ void UiPainter::DrawText(ImDrawList& list, const UiText& text, float scale) {
     options.alignment = text.alignment;
     options.wrap = text.wrap;
     options.lineSpacing = text.lineSpacing;
+    if (text.bestFit) options.sizeScale = FitScale(fonts_, text.runs, options, text.minFontSize);
     const TextLayout layout = LayoutText(fonts_, text.runs, options);
     for (const PlacedText& piece : layout.pieces) {
         if (piece.color.a <= 0) continue;

@@ -15,7 +15,9 @@ void Text::Reflect(TypeBuilder<Text>& t) {
         .Field("italic", &Text::italic_)
         .Field("richText", &Text::richText_)
         .Field("wrap", &Text::wrap_)
-        .Field("lineSpacing", &Text::lineSpacing_);
+        .Field("lineSpacing", &Text::lineSpacing_)
+        .Field("bestFit", &Text::bestFit_)
+        .Field("minFontSize", &Text::minFontSize_);
 }
 
 void Text::SetText(std::string text) {
@@ -53,6 +55,8 @@ void Text::AppendCommands(const GraphicPlacement& placement, std::vector<UiComma
     label.alignment = alignment_;
     label.wrap = wrap_;
     label.lineSpacing = lineSpacing_;
+    label.bestFit = bestFit_;
+    label.minFontSize = static_cast<float>(minFontSize_) * placement.scale;
     const Color base = drawColor();
     const float size = static_cast<float>(fontSize_) * placement.scale;
     for (const auto& run : runs()) {

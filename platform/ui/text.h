@@ -32,6 +32,12 @@ public:
     void SetWrap(bool value) { wrap_ = value; }
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    // Best fit: a text too big for its rect is drawn smaller as a whole, fontSize being the most it
+    // takes and minFontSize the least (a label whose length grows, like an amount, stays inside).
+    bool bestFit() const { return bestFit_; }
+    void SetBestFit(bool value) { bestFit_ = value; }
+    int minFontSize() const { return minFontSize_; }
+    void SetMinFontSize(int size) { minFontSize_ = size; }
 
     // The styled runs of the text (one plain run without rich text).
     const std::vector<TextRun>& runs() const;
@@ -55,6 +61,8 @@ private:
     bool richText_ = true;
     bool wrap_ = true;
     float lineSpacing_ = 1;
+    bool bestFit_ = false;
+    int minFontSize_ = 10;
 
     mutable std::vector<TextRun> runs_;
     mutable std::string parsedText_;

@@ -4,7 +4,8 @@
 # begun to fill and whose figure keeps its shading, the big clock's countdown with its targets and
 # hand and its top mark clear of the level badge, and the ending screen after a scripted run, with
 # its green NEXT LEVEL button; and the start screen, with the figure in sight between the hint and
-# the upgrade cards, and on a tall phone (540x1170) the cards inside the screen. Each picture must
+# the upgrade cards, and on a tall phone (540x1170) the cards inside the screen; on both a nine-digit
+# coin amount inside its pill. Each picture must
 # be its screen's size, not one flat colour, with the expected colour where it belongs.
 # Usage: game_screenshot.sh CLOCKRUN PNG_CHECK DATA_DIR OUT_DIR
 set -eu
@@ -60,6 +61,17 @@ shoot ending 2640 --script "$data/scripts/straight_run.txt"
 shoot start 400
 "$png_check" "$out/start.png" 540x960 248,565,44,60 "#EDDB1E" 0.3 || fail "the start screen covers the figure"
 
+# A nine-digit amount stays inside the coin pill on both phones: its gold digits are drawn in the
+# pill's label and none reaches the level badge beside it.
+coins_fit() {  # coins_fit NAME SIZE
+    shoot "$1" 700 --script "$data/scripts/many_coins.txt"
+    "$png_check" "$out/$1.png" "$2" 54,45,75,35 "#FFD21F" 0.03 || fail "the coin counter shows no amount ($1)"
+    if "$png_check" "$out/$1.png" "$2" 152,30,223,65 "#FFD21F" 0.002 >/dev/null; then
+        fail "a nine-digit amount runs out of the coin pill into the level badge ($1)"
+    fi
+}
+coins_fit coins 540x960
+
 # On a 19.5:9 phone the row of cards keeps a margin of runway at both sides: the outer cards' dark
 # rims are on screen, and no card colour reaches the screen's edges.
 screen=540x1170
@@ -72,4 +84,5 @@ for edge in 0,880,44,150 496,880,44,150; do
         fail "the upgrade cards reach the side of a tall screen (rect $edge)"
     fi
 done
+coins_fit coins-tall 540x1170
 echo "game screenshots pass"

@@ -128,5 +128,42 @@ TEST(TextLayout, PicksBoldAndSizedFonts) {
     EXPECT_NE(fonts.Pick(false, false, 500), nullptr) << "beyond the biggest size takes the biggest";
 }
 
+// Best fit: an amount that outgrows its label shrinks as a whole to stay inside it, a short one
+// keeps its size, and the smallest size allowed wins over fitting.
+TEST(TextLayout, BestFitShrinksATextTooWideForItsBoxAndNoMore) {
+    struct Case {
+        const char* text;
+        Vector2 box;
+        float minSize;
+        float expectedScale;  // < 0: below 1 and the text fits
+    };
+    const Case cases[] = {
+        {"150", {146, 110}, 20, 1},
+        {"1.2345679E+08", {146, 110}, 10, -1},
+        {"12", {146, 40}, 10, -1},  // too tall
+        {"1.2345679E+08", {146, 110}, 40, 40.0f / 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::vector<TextSpan> spans{Span(c.text, 64, true)};
+        TextLayoutOptions options;
+        options.box = c.box;
+        options.alignment = TextAnchor::MiddleLeft;
+        options.wrap = false;
+        options.sizeScale = FitScale(SharedFonts(), spans, options, c.minSize);
+        const TextLayout fitted = LayoutText(SharedFonts(), spans, options);
+        if (c.expectedScale > 0) {
+            EXPECT_FLOAT_EQ(options.sizeScale, c.expectedScale);
+            continue;
+        }
+        EXPECT_LT(options.sizeScale, 1);
+        EXPECT_LE(fitted.size.x, c.box.x + 0.5f);
+        EXPECT_LE(fitted.size.y, c.box.y + 0.5f);
+        EXPECT_TRUE(fitted.size.x > c.box.x * 0.9f || fitted.size.y > c.box.y * 0.9f) << "no smaller than it needs";
+        ASSERT_FALSE(fitted.pieces.empty());
+        EXPECT_GE(fitted.pieces.front().position.x, 0);
+    }
+}
+
 }  // namespace
 }  // namespace engine::sdl
