@@ -1,8 +1,10 @@
 #include "platform/ui/button.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/core/static_reset.h"
+#include "platform/core/time.h"
 #include "platform/reflect/reflect.h"
 
 namespace engine {
@@ -10,7 +12,26 @@ namespace engine {
 CLOCKRUN_DEFINE_OBJECT(Button)
 
 void Button::Reflect(TypeBuilder<Button>& t) {
-    t.Field("onClick", &Button::onClick);
+    t.Field("onClick", &Button::onClick).Field("pressDelay", &Button::pressDelay);
+}
+
+void Button::OnEnable() {
+    Selectable::OnEnable();
+    appearedAt_ = Time::State().unscaledTime;
+    pressTooEarly_ = false;
+}
+
+bool Button::PastPressDelay() const {
+    return Time::State().unscaledTime - appearedAt_ >= pressDelay;
+}
+
+bool Button::AcceptsPresses() const {
+    return IsInteractable() && PastPressDelay();
+}
+
+void Button::OnPointerDown(PointerEventData& eventData) {
+    pressTooEarly_ = !PastPressDelay();
+    if (!pressTooEarly_) Selectable::OnPointerDown(eventData);
 }
 
 CallbackList<Button&>& Button::AnyClick() {
@@ -21,7 +42,7 @@ CallbackList<Button&>& Button::AnyClick() {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable() || std::exchange(pressTooEarly_, false)) return;
     Ref<Button> self(this);
     onClick.Invoke();
     // A click may destroy its own button (a menu that closes itself).

@@ -18,6 +18,7 @@
 #include "game/feel/runner_feel.h"
 #include "game/input/runner_controller.h"
 #include "game/level_number_view.h"
+#include "game/menus.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/input/screen.h"
@@ -59,6 +60,9 @@ protected:
         return n;
     }
     void Start() {
+        // The start button takes presses a moment after the start screen appears.
+        const engine::Button* start = Tovrin::Game::TutorialMenu::Instance()->StartGameButton.Get();
+        ASSERT_TRUE(start && RunUntil([&] { return start->AcceptsPresses(); }, 1));
         ASSERT_TRUE(engine::UiAutomation::Click("Canvas/StartScreen/StartButton"));
         Frames(3);
     }

@@ -8,6 +8,7 @@
 #include "framework/core/module_registry.h"
 #include "game/camera_manager.h"
 #include "game/level_number_view.h"
+#include "game/menus.h"
 #include "game/sound_manager.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_clip.h"
@@ -78,6 +79,9 @@ TEST_F(GameSceneTest, TheMusicAndClickSoundsPlayAndTheSoundSwitchMutesEverySourc
     Frames(3);
     EXPECT_EQ(played("audio/click.clip.json"), 1) << "a button clicks";
     EXPECT_EQ(audio.masterVolume(), 0) << "every voice, the music included, is scaled by the listener";
+    // The start button takes presses a moment after the start screen appears.
+    const engine::Button* start = Tovrin::Game::TutorialMenu::Instance()->StartGameButton.Get();
+    for (int frame = 0; frame < 60 && !start->AcceptsPresses(); ++frame) Frames(1);
     ASSERT_TRUE(engine::UiAutomation::Click("Canvas/StartScreen/StartButton"));
     Frames(3);
     ASSERT_EQ(played("audio/click.clip.json"), 2);

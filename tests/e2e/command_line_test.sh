@@ -77,6 +77,18 @@ check example-script 0 "clockrun: [0-9]+ frames" -- --headless --script "$data/s
 printf 'wait 5s\ntap 20 20\ntap 20 20\ntap 20 20\n' > "$tmp/paused.txt"
 check seconds-while-paused 0 "clockrun: 4[78][0-9] frames" -- --headless --script "$tmp/paused.txt" --seconds 8 \
     --data "$data" --save-dir "$tmp/save"
+# A quick second tap on NEXT LEVEL lands where the next start screen's START button stands: it is
+# ignored, and the next level waits on its start screen (the upgrade cards) for a tap of its own.
+printf 'click Canvas/StartScreen/StartButton\nwait 48s\ntap 270 842\nwait 12\ntap 270 842\nwait 3s\n' > "$tmp/double.txt"
+"$bin" --headless --seed 5 --script "$tmp/double.txt" --data "$data" --save-dir "$tmp/double-save" \
+    --analytics-log "$tmp/double.jsonl" >/dev/null 2>&1
+if grep -q '"type":"level_completed","level":0' "$tmp/double.jsonl" &&
+    ! grep -q '"type":"level_started","level":1' "$tmp/double.jsonl"; then
+    passed=$((passed + 1))
+else
+    failed=$((failed + 1))
+    echo "FAIL double-tap-next: $(grep -o '"type":"level_[a-z]*","level":[0-9]*' "$tmp/double.jsonl" | tr '\n' ' ')"
+fi
 # A click whose object never comes stops the script, and the run fails with it.
 printf 'wait 3\nclick Canvas/NoSuchButton\n' > "$tmp/lost.txt"
 check script-gives-up 1 "the script $tmp/lost.txt stopped on an error" -- --headless --script "$tmp/lost.txt" \

@@ -149,7 +149,7 @@ bool Autoplayer::HandleAdOnScreen() {
 
 void Autoplayer::TapStart() {
     game::TutorialMenu* menu = game::TutorialMenu::Instance();
-    if (!menu || !menu->StartGameButton) return;
+    if (!menu || !menu->StartGameButton || !menu->StartGameButton->AcceptsPresses()) return;
     cooldown_ = kRetryFrames;
     if (engine::UiAutomation::Click(menu->StartGameButton->gameObject(), kTapPointer)) ++startTaps_;
 }

@@ -9,7 +9,9 @@
 #include "platform/input/screen.h"
 #include "platform/runtime/engine.h"
 #include "platform/runtime/restart.h"
+#include "platform/scene/game_object.h"
 #include "platform/text/format.h"
+#include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_automation.h"
 
@@ -185,9 +187,12 @@ bool ScriptPlayer::Continue() {
     using S = Step::Kind;
     const Step& step = *current_;
     if (step.kind == S::Click) {
-        if (engine::GameObject* object = engine::UiAutomation::Find(step.command->path)) {
-            if (engine::UiAutomation::Click(*object, kClickPointer)) return !(clicking_ = false);
-        }
+        // A button that has just appeared ignores presses for a moment: the click waits it out.
+        engine::GameObject* object = engine::UiAutomation::Find(step.command->path);
+        const engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+        if (object && (!button || button->PastPressDelay()) &&
+            engine::UiAutomation::Click(*object, kClickPointer))
+            return !(clicking_ = false);
         if (Now() - startedAt_ < kClickPatienceSeconds) return false;
         engine::Log::Error(
             Where(script_, *step.command) + ": no clickable object at \"" + step.command->path + "\" after " +

@@ -144,6 +144,45 @@ TEST_F(EventSystemTest, ButtonsTakeClicksOnlyWhileInteractable) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A quick second tap meant for the screen before must not press a button that has just appeared
+// where it lands: neither a press within the delay nor its release after it counts, and the delay
+// starts again each time the button appears.
+TEST_F(EventSystemTest, AButtonIgnoresPressesForItsDelayAfterItAppears) {
+    GameObject& canvas = Canvas("Canvas");
+    GameObject& object = Box("Button", canvas, {300, 300}, {200, 100});
+    object.SetActive(false);
+    Button& button = object.AddComponent<Button>();
+    button.pressDelay = 0.5f;
+    int clicks = 0, heard = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    Button::AnyClick().AddListener([&](Button&) { ++heard; });
+
+    object.SetActive(true);
+    Frames(6);
+    EXPECT_FALSE(button.AcceptsPresses());
+    Tap({300, 300});
+    EXPECT_EQ(clicks, 0);
+    InputInjector::PointerDown(kMousePointerId, {300, 300});
+    Frames(1);
+    EXPECT_NE(button.currentSelectionState(), Selectable::SelectionState::Pressed);
+    Frames(30);
+    EXPECT_TRUE(button.AcceptsPresses());
+    InputInjector::PointerUp(kMousePointerId, {300, 300});
+    Frames(1);
+    EXPECT_EQ(clicks, 0) << "the press went down within the delay";
+    Tap({300, 300});
+    EXPECT_EQ(clicks, 1);
+
+    object.SetActive(false);
+    object.SetActive(true);
+    Tap({300, 300});
+    EXPECT_EQ(clicks, 1) << "appearing again starts the delay again";
+    Frames(31);
+    Tap({300, 300});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(heard, clicks) << "an ignored press is no click for the click listeners either";
+}
+
 TEST_F(EventSystemTest, TwoPointersDragAtOnceEachWithItsOwnPress) {
     GameObject& canvas = Canvas("Canvas");
     ui_test::PointerProbe& left = Probe(Box("Left", canvas, {270, 960}, {540, 1920}));
