@@ -13,7 +13,8 @@
 //   bytes/level          from the start samples: what the run keeps level after level
 //   bytes/level_in_play  from the completion samples: also what a level holds in flight, which
 //                        rises with the bot's upgrades over its first hundred levels or so
-//   heap_MB_at_20, heap_MB   the heap at the start of level 21 and at the end of the run
+//   bytes/level_se       the standard error of bytes/level, from the scatter about each slope
+//   heap_MB_at_20, heap_MB   the heap at the start of level 21 and of the run's last level
 //
 // Slow (a level is ~1,600 frames): run it on its own, e.g.
 //   build/release/bench/bench_level_memory --benchmark_filter=/400
@@ -21,6 +22,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -43,27 +45,41 @@ struct Sample {
     double heap;
 };
 
+struct Growth {
+    double bytesPerLevel = 0;
+    double standardError = 0;  // 0 when no index has the three samples a scatter needs
+};
+
 // The mean over level indexes of the least-squares slope of heap over levels completed.
-double GrowthPerLevel(const std::vector<Sample>& samples) {
+Growth GrowthPerLevel(const std::vector<Sample>& samples) {
     std::map<int, std::vector<const Sample*>> byIndex;
     for (const Sample& s : samples) byIndex[s.levelIndex].push_back(&s);
-    double sum = 0;
+    double slopes = 0, variances = 0;
     int indexes = 0;
     for (const auto& [index, series] : byIndex) {
-        if (series.size() < 2) continue;
+        const double n = static_cast<double>(series.size());
+        if (n < 2) continue;
         double meanX = 0, meanY = 0;
         for (const Sample* s : series) meanX += s->completed, meanY += s->heap;
-        meanX /= static_cast<double>(series.size());
-        meanY /= static_cast<double>(series.size());
-        double covariance = 0, variance = 0;
+        meanX /= n;
+        meanY /= n;
+        double sxy = 0, sxx = 0;
         for (const Sample* s : series) {
-            covariance += (s->completed - meanX) * (s->heap - meanY);
-            variance += (s->completed - meanX) * (s->completed - meanX);
+            sxy += (s->completed - meanX) * (s->heap - meanY);
+            sxx += (s->completed - meanX) * (s->completed - meanX);
         }
-        sum += covariance / variance;
+        const double slope = sxy / sxx;
+        double residuals = 0;
+        for (const Sample* s : series) {
+            const double r = s->heap - meanY - slope * (s->completed - meanX);
+            residuals += r * r;
+        }
+        if (n > 2) variances += residuals / (n - 2) / sxx;
+        slopes += slope;
         ++indexes;
     }
-    return indexes ? sum / indexes : 0;
+    if (indexes == 0) return {};
+    return {slopes / indexes, std::sqrt(variances) / indexes};
 }
 
 // Notes each level start the bot makes.
@@ -86,7 +102,7 @@ void BM_BotRunMemory(benchmark::State& state) {
         std::vector<Sample> atStart, atCompletion;
         atStart.reserve(static_cast<size_t>(levels) + 1);
         atCompletion.reserve(static_cast<size_t>(levels) + 1);
-        double settledHeap = 0, lastHeap = 0;
+        double settledHeap = 0, lastHeap = 0;  // at level starts
         // A level that never ends must not hang the benchmark: a generous frame cap per level.
         int completed = 0;
         for (long frame = 0; !progress.limitReached() && frame < 20'000L * levels; ++frame) {
@@ -95,12 +111,12 @@ void BM_BotRunMemory(benchmark::State& state) {
                 watch.started = false;
                 const double heap = HeapInUse();
                 if (completed == kSettledLevel) settledHeap = heap;
+                lastHeap = heap;
                 if (completed >= kSettledLevel) atStart.push_back({loader.CurrentLevelIndex(), completed, heap});
             }
             if (progress.completed() == completed) continue;
             completed = progress.completed();
-            lastHeap = HeapInUse();
-            if (completed >= kSettledLevel) atCompletion.push_back({loader.CurrentLevelIndex(), completed, lastHeap});
+            if (completed >= kSettledLevel) atCompletion.push_back({loader.CurrentLevelIndex(), completed, HeapInUse()});
         }
         EventBus<LevelStartEvent>::RemoveListener({&watch, &StartWatch::OnLevelStart});
         if (completed <= kSettledLevel) {
@@ -108,8 +124,10 @@ void BM_BotRunMemory(benchmark::State& state) {
             return;
         }
         state.counters["levels"] = completed;
-        state.counters["bytes/level"] = GrowthPerLevel(atStart);
-        state.counters["bytes/level_in_play"] = GrowthPerLevel(atCompletion);
+        const Growth kept = GrowthPerLevel(atStart);
+        state.counters["bytes/level"] = kept.bytesPerLevel;
+        state.counters["bytes/level_se"] = kept.standardError;
+        state.counters["bytes/level_in_play"] = GrowthPerLevel(atCompletion).bytesPerLevel;
         state.counters["heap_MB_at_20"] = settledHeap / 1e6;
         state.counters["heap_MB"] = lastHeap / 1e6;
         rusage usage{};
