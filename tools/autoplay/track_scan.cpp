@@ -83,7 +83,7 @@ std::vector<Vector3> ForecastShuttle(const Tovrin::Game::BackAndForthMovement& s
     return out;
 }
 
-std::optional<Reward> RewardOf(const engine::Behaviour& piece) {
+std::optional<Reward> RewardOf(const engine::Behaviour& piece, FootprintCache* footprints) {
     namespace game = Tovrin::Game;
     // Gates pass once and clocks are shot open; less than a tenth of what a hazard costs.
     constexpr float kGateValue = 8, kSealedGateValue = 3, kClockValue = 6;
@@ -110,12 +110,13 @@ std::optional<Reward> RewardOf(const engine::Behaviour& piece) {
             // takes, the size how much, so of two gates side by side the better one draws more.
             const float size = std::fabs(gate->value);
             const float weight = 1 + size / (size + 10);
-            value = gate->IsSealed() ? kSealedGateValue * weight : std::copysign(kGateValue * weight, gate->value);
+            value = gate->IsSealed() ? kSealedGateValue * weight
+                                     : std::copysign(kGateValue * weight, gate->value);
             if (gate->value == 0) value = gate->valueChanger > 0 ? kSealedGateValue : 0;
         }
     }
     if (!collider || !collider->enabled()) return std::nullopt;
-    return Reward{FootprintOf(*collider), value};
+    return Reward{footprints ? footprints->Of(*collider) : FootprintOf(*collider), value};
 }
 
 void TrackPieces::Collect() {
@@ -134,6 +135,7 @@ void TrackPieces::Collect() {
     for (auto* gate : engine::FindObjectsOfType<Tovrin::Game::FillingGate>()) rewards_.emplace_back(gate);
     for (auto* series : engine::FindObjectsOfType<Tovrin::Game::CollectiableClockManagerScript>())
         rewards_.emplace_back(series);
+    rewardFootprints_.assign(rewards_.size(), {});
 }
 
 TrackView TrackPieces::View(const RunnerState& runner, const PlannerSettings& settings) const {
@@ -180,9 +182,11 @@ TrackView TrackPieces::View(const RunnerState& runner, const PlannerSettings& se
         if (inReach(area.z - area.halfDepth, area.z + area.halfDepth))
             view.belts.push_back({area, treadmill->treadmillSpeed});
     }
-    for (const auto& piece : rewards_) {
+    for (size_t i = 0; i < rewards_.size(); ++i) {
+        const auto& piece = rewards_[i];
         if (!piece || !piece->isActiveAndEnabled()) continue;
-        if (auto reward = RewardOf(*piece); reward && inReach(reward->area.z, reward->area.z))
+        if (auto reward = RewardOf(*piece, &rewardFootprints_[i]);
+            reward && inReach(reward->area.z, reward->area.z))
             view.rewards.push_back(*reward);
     }
     return view;

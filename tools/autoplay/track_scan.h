@@ -40,8 +40,9 @@ private:
 
 // What passing a gate or running at a series' showing clock is worth; none once it is gone. An
 // upgrade gate is read as it stands (its value's sign and size: the better of two draws more, one
-// below zero pushes away); a filling gate is worth passing once a third of its bar is full.
-std::optional<Reward> RewardOf(const engine::Behaviour& piece);
+// below zero pushes away); a filling gate is worth passing once a third of its bar is full. The
+// footprint is read through `footprints` when given (one cache per piece).
+std::optional<Reward> RewardOf(const engine::Behaviour& piece, FootprintCache* footprints = nullptr);
 
 // Where a shuttle will stand at each of `samples` + 1 moments `sampleStep` apart, from now, moving
 // as it does frame by frame.
@@ -60,7 +61,7 @@ private:
     std::vector<engine::Ref<Tovrin::Game::Obstacle>> obstacles_;
     std::vector<engine::Ref<Tovrin::Game::Treadmilll>> treadmills_;
     std::vector<engine::Ref<engine::Behaviour>> rewards_;  // gates and clock series
-    mutable std::vector<FootprintCache> obstacleFootprints_, treadmillFootprints_;
+    mutable std::vector<FootprintCache> obstacleFootprints_, treadmillFootprints_, rewardFootprints_;
 };
 
 }  // namespace tools::autoplay
