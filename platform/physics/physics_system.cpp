@@ -361,11 +361,12 @@ void PhysicsSystem::Step() {
     FindContacts(found);
     for (auto& body : bodies_) body->settled = true;
 
-    // Ended contacts first, then new ones, then the ongoing ones.
+    // Ended contacts first, then new ones, then the ongoing ones. The last step's list is dropped
+    // after this, so its handles move to the ended and ongoing lists instead of being copied.
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < found.size()) {
         if (j == found.size() || (i < contacts_.size() && contacts_[i].key < found[j].key)) {
-            if (contacts_[i].a && contacts_[i].b) exits.push_back(contacts_[i]);
+            if (contacts_[i].a && contacts_[i].b) exits.push_back(std::move(contacts_[i]));
             ++i;
         } else if (i == contacts_.size() || found[j].key < contacts_[i].key) {
             // Objects waiting for their end-of-frame destruction (content being replaced) start
@@ -376,9 +377,8 @@ void PhysicsSystem::Step() {
                 enters.push_back(found[j]);
             ++j;
         } else {
-            found[j].announced = true;
-            stays.push_back(found[j++]);
-            ++i;
+            found[j++].announced = true;
+            stays.push_back(std::move(contacts_[i++]));
         }
     }
     std::erase_if(found, [](const Contact& c) { return c.key == kDroppedContact; });
