@@ -21,6 +21,9 @@ public:
 
     // Canvas units to screen pixels: the CanvasScaler's factor for the current screen, else 1.
     float scaleFactor() const;
+    // The root canvas's rect in canvas units: the screen's size over the scale, or the scaler's
+    // column on a wide screen.
+    Vector2 size() const;
     bool isRootCanvas() const;
     Canvas& rootCanvas();
 
@@ -38,6 +41,10 @@ private:
 
 // Sizes a root canvas for the screen it is shown on. ScaleWithScreenSize blends the width and
 // height ratios to the reference resolution geometrically: match 0 follows the width, 1 the height.
+// With columnOnWideScreens, a screen wider than the reference's aspect (a portrait layout on a
+// landscape window) follows the height instead, and the canvas is a column of the reference's
+// width at the middle of the screen, so the layout keeps its proportions; narrower screens scale
+// as the match says.
 class CanvasScaler final : public Component {
     CLOCKRUN_OBJECT(CanvasScaler, Component)
 public:
@@ -53,7 +60,12 @@ public:
     float scaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float factor) { scaleFactor_ = factor; }
 
+    bool columnOnWideScreens() const { return columnOnWideScreens_; }
+    void SetColumnOnWideScreens(bool value) { columnOnWideScreens_ = value; }
+
     float ScaleFor(int screenWidth, int screenHeight) const;
+    // The canvas's size in its units on that screen.
+    Vector2 CanvasSize(int screenWidth, int screenHeight) const;
 
     static void Reflect(TypeBuilder<CanvasScaler>& t);
 
@@ -62,6 +74,9 @@ private:
     Vector2 referenceResolution_{1080, 1920};
     float matchWidthOrHeight_ = 0;
     float scaleFactor_ = 1;
+    bool columnOnWideScreens_ = false;
+
+    bool InColumn(int screenWidth, int screenHeight) const;
 };
 
 }  // namespace engine

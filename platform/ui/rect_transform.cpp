@@ -13,7 +13,8 @@ void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
         .Field("anchorMax", &RectTransform::anchorMax_)
         .Field("pivot", &RectTransform::pivot_)
         .Field("anchoredPosition", &RectTransform::anchoredPosition_)
-        .Field("sizeDelta", &RectTransform::sizeDelta_);
+        .Field("sizeDelta", &RectTransform::sizeDelta_)
+        .Field("anchorToScreen", &RectTransform::anchorToScreen_);
 }
 
 Vector2 RectTransform::anchoredPosition() const {

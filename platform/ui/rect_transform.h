@@ -23,6 +23,10 @@ public:
     void SetAnchors(const Vector2& min, const Vector2& max) { anchorMin_ = min, anchorMax_ = max; }
     void SetPivot(const Vector2& v) { pivot_ = v; }
     void SetSizeDelta(const Vector2& v) { sizeDelta_ = v; }
+    // Anchors on the whole screen instead of the parent's rect: a dim, a veil or a touch surface
+    // that must cover the screen beside a canvas laid out as a column.
+    bool anchorToScreen() const { return anchorToScreen_; }
+    void SetAnchorToScreen(bool value) { anchorToScreen_ = value; }
     void SetAnchoredPosition(const Vector2& v);
     // Fills the parent: anchors at its corners, no offset, no extra size.
     void Stretch();
@@ -49,6 +53,7 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100, 100};
+    bool anchorToScreen_ = false;
 
     Rect rect_;
     Rect worldRect_;

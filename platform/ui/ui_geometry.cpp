@@ -28,6 +28,13 @@ UiFrame ScreenFrame() {
     return f;
 }
 
+// The whole screen in the units of a frame, relative to its origin.
+Rect ScreenIn(const UiFrame& frame) {
+    const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const Vector2 scale{frame.scale.x != 0 ? frame.scale.x : 1e-6f, frame.scale.y != 0 ? frame.scale.y : 1e-6f};
+    return Rect(-frame.origin / scale, screen / scale);
+}
+
 }  // namespace
 
 void UiFrame::Finish() {
@@ -40,7 +47,7 @@ void UiFrame::Finish() {
 UiFrame CanvasFrame(Canvas& canvas) {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     const float s = canvas.scaleFactor();
-    const Vector2 size{w / s, h / s};
+    const Vector2 size = canvas.size();
     const Vector2 centre{w / 2, h / 2};
     Transform& t = canvas.transform();
     // The canvas object sits at the screen's centre at the canvas scale, so a UI object's world
@@ -68,7 +75,7 @@ UiFrame ChildFrame(const UiFrame& parent, GameObject& child) {
     UiFrame f;
     f.inCanvas = parent.inCanvas;
     if (rt) ApplySelfLayout(child, *rt);
-    Rect placed = rt ? rt->Place(parent.rect) : Rect();
+    Rect placed = rt ? rt->Place(rt->anchorToScreen() ? ScreenIn(parent) : parent.rect) : Rect();
     const Vector3& p = t.localPosition();
     const Vector3& s = t.localScale();
     const Vector2 local{p.x, p.y};

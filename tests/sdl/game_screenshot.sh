@@ -5,7 +5,7 @@
 # hand and its top mark clear of the level badge, and the ending screen after a scripted run, with
 # its green NEXT LEVEL button; and the start screen, with the figure in sight between the hint and
 # the upgrade cards, and on a tall phone (540x1170) the cards inside the screen; on both a nine-digit
-# coin amount inside its pill. Each picture must
+# coin amount inside its pill; and on a landscape window the start screen and the ending in a column. Each picture must
 # be its screen's size, not one flat colour, with the expected colour where it belongs.
 # Usage: game_screenshot.sh CLOCKRUN PNG_CHECK DATA_DIR OUT_DIR
 set -eu
@@ -85,4 +85,16 @@ for edge in 0,880,44,150 496,880,44,150; do
     fi
 done
 coins_fit coins-tall 540x1170
+
+# A landscape window lays the portrait screens out as a column in its middle: on the start screen
+# the coins, the title's gold "RUN" and the START button each show where the column puts them, with
+# no upgrade card over them; on the ending the card's stars and its NEXT LEVEL button are on screen.
+screen=1280x720
+shoot start-wide 400
+"$png_check" "$out/start-wide.png" 1280x720 490,36,45,22 "#FFD21F" 0.08 || fail "the coins are covered on a wide screen"
+"$png_check" "$out/start-wide.png" 1280x720 672,100,100,34 "#FFD21F" 0.1 || fail "the title is covered on a wide screen"
+"$png_check" "$out/start-wide.png" 1280x720 515,635,60,55 "#38C74A" || fail "no START button in the column on a wide screen"
+shoot ending-wide 2640 --script "$data/scripts/straight_run.txt"
+"$png_check" "$out/ending-wide.png" 1280x720 580,210,120,35 "#FFD21F" 0.05 || fail "the ending's stars are off a wide screen"
+"$png_check" "$out/ending-wide.png" 1280x720 520,660,240,10 "#38C74A" || fail "the ending's NEXT LEVEL button is off a wide screen"
 echo "game screenshots pass"

@@ -124,4 +124,40 @@ TEST_F(RectTransformTest, TheScalerBlendsWidthAndHeightRatios) {
     EXPECT_EQ(scaler.ScaleFor(100, 100), 3);
 }
 
+// A portrait layout on a landscape window: the scaler follows the height there and the canvas is a
+// 9:16 column in the middle, so corner widgets stay in the column, while an element anchored to
+// the screen still covers all of it; screens no wider than 9:16 scale as before.
+TEST_F(RectTransformTest, AColumnOnAWideScreenAndElementsThatCoverTheScreenBesideIt) {
+    struct Case {
+        int width, height;
+        float scale;
+        Vector2 size;
+    } cases[] = {
+        {540, 960, 0.5f, {1080, 1920}},
+        {540, 1170, 0.5f, {1080, 2340}},
+        {1280, 720, 0.375f, {1080, 1920}},
+        {2160, 1920, 1, {1080, 1920}},
+    };
+    CanvasScaler scaler;
+    scaler.SetColumnOnWideScreens(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_NEAR(scaler.ScaleFor(c.width, c.height), c.scale, 1e-4f);
+        const Vector2 size = scaler.CanvasSize(c.width, c.height);
+        EXPECT_NEAR(size.x, c.size.x, 0.01f);
+        EXPECT_NEAR(size.y, c.size.y, 0.01f);
+    }
+
+    Screen::Set(1280, 720, 160);
+    GameObject& canvas = Canvas("Canvas");
+    canvas.GetComponent<CanvasScaler>()->SetColumnOnWideScreens(true);
+    GameObject& coins = ui::CreateElement("Coins", canvas.transform(), {0, 1}, {0, 1}, {40, -70}, {270, 110}, {0, 1});
+    GameObject& veil = ui::CreateElement("Veil", canvas.transform(), {0, 0}, {1, 1}, {}, {0, 0});
+    veil.GetComponent<RectTransform>()->SetAnchorToScreen(true);
+    // The column is 405 pixels wide at the scale of 0.375, from x = 437.5.
+    ExpectRect(coins.GetComponent<RectTransform>()->worldRect(), {437.5f + 15, 720 - 26.25f - 41.25f, 101.25f, 41.25f},
+               "the coins at the column's top left");
+    ExpectRect(veil.GetComponent<RectTransform>()->worldRect(), {0, 0, 1280, 720}, "the veil over the whole screen");
+}
+
 }  // namespace
