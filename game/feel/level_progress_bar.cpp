@@ -57,6 +57,12 @@ float LevelProgressBar::progress() const {
     return engine::Mathf::Clamp01((runner_->position().z - startZ_) / (finishZ_ - startZ_));
 }
 
+float LevelProgressBar::distanceToFinish() const {
+    if (finished_) return 0;
+    if (!runner_ || finishZ_ <= startZ_) return engine::Mathf::Infinity;
+    return std::max(0.0f, finishZ_ - runner_->position().z);
+}
+
 void LevelProgressBar::Update() {
     // Never backwards: a knock-back should not read as lost progress.
     if (fill) fill->SetFillAmount(std::max(fill->fillAmount(), progress()));

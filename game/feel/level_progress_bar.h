@@ -19,6 +19,9 @@ public:
 
     // 0 at the start line, 1 at the finish; 0 when the level has no runner or finish line.
     float progress() const;
+    // World units from the runner to the finish line: 0 once it is crossed, infinity without a
+    // runner or a finish line.
+    float distanceToFinish() const;
 
     void OnFinishLineCrossed(engine::Object*, const FinishLineCrossedEvent&);
     void OnLevelStart(engine::Object*, const Karrow::Common::LevelStartEvent&);

@@ -104,20 +104,19 @@ TEST_F(GameFeelTest, TheFigureRunsStumblesIntoABlockThatTumblesAwayAndCheersAtTh
     EXPECT_EQ(body.GetCurrentStateName(), "Run") << "the stumble runs on";
 
     InLevel<Tovrin::Common::Input::Demo::Drag::RunnerController>()->SetTargetPosInstant({0, 0, 0});
-    ASSERT_TRUE(RunUntil([&] { return bar->progress() == 1.0f; }, 60)) << "the finish line is crossed";
-    // The level badge and the full bar show for a moment, then leave the top of the screen to
-    // the ending's big clock.
+    // The level badge and the bar leave the top of the screen as the finish nears: the ending's big
+    // clock rises into it there.
     auto* top = InLevel<Tovrin::Game::FadeOutAfterFinish>();
     ASSERT_TRUE(top && top->group);
     auto* badge = InLevel<Tovrin::Game::LevelNumberView>();
     ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(badge->transform().IsChildOf(top->transform()));
     EXPECT_TRUE(bar->transform().IsChildOf(top->transform()));
-    Frames(1);
-    EXPECT_FLOAT_EQ(engine::CanvasGroup::EffectiveAt(bar->gameObject()).alpha, 1) << "full for a moment";
+    ASSERT_TRUE(RunUntil([&] { return bar->distanceToFinish() < 20; }, 60));
+    EXPECT_FLOAT_EQ(top->group->alpha(), 1) << "shown on the way";
+    ASSERT_TRUE(RunUntil([&] { return bar->progress() == 1.0f; }, 10)) << "the finish line is crossed";
+    EXPECT_FLOAT_EQ(top->group->alpha(), 0) << "out of the big clock's way by the finish";
     ASSERT_TRUE(RunUntil([&] { return body.GetCurrentStateName() == "Victory"; }, 5));
-    Frames(60);
-    EXPECT_FLOAT_EQ(top->group->alpha(), 0) << "then out of the ending's way";
     EXPECT_EQ(engine::Log::CapturedCount(engine::LogLevel::Error), 0u);
 }
 

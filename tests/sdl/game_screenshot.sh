@@ -54,6 +54,11 @@ shoot countdown 2300 --script "$data/scripts/straight_run.txt"
 # Nothing of the level's HUD covers the clock's top mark (the magenta 6x): the badge has stepped aside.
 "$png_check" "$out/countdown.png" 540x960 235,35,50,50 "#F247F3" 0.05 || fail "the countdown's top mark is covered"
 
+# Half a second before the finish line the big clock has risen into the top of the screen, and the
+# level badge and the progress bar have stepped aside: its top mark shows.
+shoot approach 1840 --script "$data/scripts/straight_run.txt"
+"$png_check" "$out/approach.png" 540x960 235,25,50,50 "#F247F3" 0.05 || fail "the HUD covers the big clock as the finish nears"
+
 # The ending, once the big clock has counted down: the lower band of the NEXT LEVEL button.
 shoot ending 2640 --script "$data/scripts/straight_run.txt"
 "$png_check" "$out/ending.png" 540x960 100,874,340,22 "#38C74A" || fail "the ending frame shows no NEXT LEVEL button"
