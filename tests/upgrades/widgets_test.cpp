@@ -175,6 +175,25 @@ TEST_F(CounterTest, FliesToTheEarnPointAndBackToWhereTheLayoutPutsIt) {
     EXPECT_LT((rect.anchoredPosition() - counter.initialPosition()).Magnitude(), 0.01f);
 }
 
+// The ending pays many times a second: the counter stays at the earn point while the coins keep
+// coming, and goes home once they stop, instead of an earlier change's flight pulling it back.
+TEST_F(CounterTest, ChangesThatKeepComingKeepItAtTheEarnPoint) {
+    UpgradeResource& gold = Gold(0);
+    ResourceUI& counter = Counter(gold, true);
+    const engine::Vector3 home = (counter.GetComponent<engine::RectTransform>()->worldRect(), counter.transform().position());
+    Frames(1);
+    gold.Earn(1);
+    Frames(65);  // there
+    const engine::Vector3 point = counter.animationOnEarnPoint->transform().position();
+    for (int frame = 0; frame < 180; ++frame) {
+        if (frame % 10 == 0) gold.Earn(1);
+        Frames(1);
+        ASSERT_LT((counter.transform().position() - point).Magnitude(), 1.0f) << "frame " << frame;
+    }
+    Frames(60 * 4);  // out, the pause and back after the last change
+    EXPECT_LT((counter.transform().position() - home).Magnitude(), 1.0f);
+}
+
 TEST_F(ButtonTest, TheTimedPassRedrawsLiveButtonsAndSkipsDestroyedOnes) {
     UpgradeResource& gold = Gold(0);
     ScriptableUpgrade& hour = Definition("Hour", {0, 100}, {1, 2});

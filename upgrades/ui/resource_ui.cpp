@@ -64,6 +64,10 @@ void ResourceUI::OnResourceChanged() {
     const bool changed = amount != currentValueOnText_ || resource->isInfinity != shownInfinite_;
     if (animationOnEarnPoint && rectTransform_ && changed) {
         animationOnEarnPoint->worldRect();
+        // The last change's flight replaces the one under way: left running, an earlier flight's
+        // way back would pull the counter home across the screen (over the ending's big clock,
+        // which pays many times a second) while the later ones send it out again.
+        engine::Tweens::Kill(transform());
         engine::Tweens::Sequence()
             .SetTarget(transform())
             .Append(engine::Tweens::Move(transform(), animationOnEarnPoint->transform().position(),

@@ -1,7 +1,8 @@
 #pragma once
 // A counter of one resource (the coins at the top of the screen): writes the amount, or "infinite",
-// into its label; on every change it flies to the earn point and back, if it has one, and punches
-// its icon (one punch at a time); a notification that leaves the shown amount as it is does neither.
+// into its label; on every change it flies to the earn point and back, if it has one (a change
+// during a flight takes it over: the counter stays out while changes keep coming), and punches its
+// icon (one punch at a time); a notification that leaves the shown amount as it is does neither.
 // Its resting place is recorded before it first listens, so an early change cannot send it "back"
 // to the origin; it is kept as the offset from its anchors, so after the screen changes size the
 // counter comes back to where the layout puts it now.
