@@ -7,6 +7,9 @@
 // look and motion taken away (the props beside the track, the figure's animator, particles, the
 // progress bar and the UI's motion), so the two runs side by side show what they cost. Needs a display:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" bench_presenter_game
+// Pinned to a few cores (taskset -c 0-3) it shows a small machine. With LP_NUM_THREADS=0 the
+// rasteriser works on the main thread, so pinned to one core the frame time is the frame's whole CPU
+// cost, which a busy machine disturbs far less than a frame spread over threads.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
