@@ -315,6 +315,16 @@ private:
 };
 
 namespace detail {
+// A base's info through its own out-of-line accessor where it has one, so each unit that defines a
+// type does not build the infos of all its bases again.
+template <typename Base>
+const TypeInfo& BaseType() {
+    if constexpr (DeclaresOwnType<Base>)
+        return Base::StaticType();
+    else
+        return TypeOf<Base>();
+}
+
 template <typename T>
 TypeInfo BuildType() {
     TypeInfo info;
@@ -325,10 +335,7 @@ TypeInfo BuildType() {
         info.framePhases = T::template OverriddenFramePhases<T>();
     if constexpr (requires { typename T::Super; }) {
         if constexpr (!std::is_void_v<typename T::Super> && !std::is_same_v<typename T::Super, T>) {
-            const TypeInfo& base = TypeOf<typename T::Super>();
-            info.base = &base;
-            info.fields = base.fields;
-            info.methods = base.methods;
+            info.InheritFrom(BaseType<typename T::Super>());
         }
     }
     if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> &&

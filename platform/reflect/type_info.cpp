@@ -2,6 +2,12 @@
 
 namespace engine {
 
+void TypeInfo::InheritFrom(const TypeInfo& baseType) {
+    base = &baseType;
+    fields = baseType.fields;
+    methods = baseType.methods;
+}
+
 void TypeInfo::SetField(FieldInfo field) {
     for (auto& existing : fields)
         if (existing.name == field.name) {

@@ -130,7 +130,16 @@ public:
     // Out of line, so that each of the many fields a type declares costs its unit one call.
     void SetField(FieldInfo field);
     void SetMethod(MethodInfo method);
+    // Starts a derived type: `base` as its base, with the base's fields and methods.
+    void InheritFrom(const TypeInfo& base);
 };
+
+namespace detail {
+// True when T declares its own CLOCKRUN_OBJECT (so T::StaticType() is T's and not a base's).
+template <typename T>
+concept DeclaresOwnType =
+    std::is_base_of_v<Object, T> && std::is_same_v<decltype(&T::GetType), const TypeInfo& (T::*)() const>;
+}  // namespace detail
 
 // Defined in reflect.h: builds T's TypeInfo once, on first use.
 template <typename T>

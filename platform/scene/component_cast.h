@@ -13,11 +13,6 @@
 
 namespace engine::detail {
 
-// True when T declares its own CLOCKRUN_OBJECT (so T::StaticType() is T's and not a base's).
-template <typename T>
-concept DeclaresOwnType =
-    std::is_base_of_v<Object, T> && std::is_same_v<decltype(&T::GetType), const TypeInfo& (T::*)() const>;
-
 // Where the T inside a component of one most-derived class lies, relative to the component; the
 // layout of a class is fixed, so one dynamic_cast per class answers for every later component.
 template <typename T>
