@@ -4,15 +4,17 @@
 // (while its bullets, coin animations and contacts are still in flight).
 //
 // Levels differ in size by a megabyte or two, so each figure compares every level of the database
-// with itself: for every level index seen more than once from level 20 on (the first levels
-// fill caches that then stay), the least-squares slope of its samples over the levels completed,
-// averaged over the indexes. A single sample can sit a few hundred kilobytes off its neighbours
-// (how many bullets and coin animations happen to be in flight), so a slope through every sample,
-// not the first and the last, is what stays near zero for a flat run.
+// with itself: for every level index seen more than once from level 40 on, the least-squares slope
+// of its samples over the levels completed, averaged over the indexes. The first levels fill caches
+// that then stay, and the clock level, which climbs once a level, makes the gates and the ending
+// take more shots: the bullets in flight as a level starts rise with it until about level 30, then
+// stay (from level 20 the figure reads some 50 B per level of that rise; from level 30 on, zero).
+// A single sample can sit a few hundred kilobytes off its neighbours (how many bullets and coin
+// animations happen to be in flight), so a slope through every sample, not the first and the last,
+// is what stays near zero for a flat run.
 //
 //   bytes/level          from the start samples: what the run keeps level after level
-//   bytes/level_in_play  from the completion samples: also what a level holds in flight, which
-//                        rises with the bot's upgrades over its first hundred levels or so
+//   bytes/level_in_play  from the completion samples: also what a level holds in flight
 //   bytes/level_se       the standard error of bytes/level, from the scatter about each slope
 //   heap_MB_at_20, heap_MB   the heap at the start of level 21 and of the run's last level
 //
@@ -33,7 +35,8 @@
 
 namespace {
 
-constexpr int kSettledLevel = 20;
+constexpr int kSettledLevel = 40;
+constexpr int kReportedLevel = 20;  // heap_MB_at_20
 
 double HeapInUse() {
     return static_cast<double>(mallinfo2().uordblks);
@@ -102,7 +105,7 @@ void BM_BotRunMemory(benchmark::State& state) {
         std::vector<Sample> atStart, atCompletion;
         atStart.reserve(static_cast<size_t>(levels) + 1);
         atCompletion.reserve(static_cast<size_t>(levels) + 1);
-        double settledHeap = 0, lastHeap = 0;  // at level starts
+        double reportedHeap = 0, lastHeap = 0;  // at level starts
         // A level that never ends must not hang the benchmark: a generous frame cap per level.
         int completed = 0;
         for (long frame = 0; !progress.limitReached() && frame < 20'000L * levels; ++frame) {
@@ -110,7 +113,7 @@ void BM_BotRunMemory(benchmark::State& state) {
             if (watch.started) {
                 watch.started = false;
                 const double heap = HeapInUse();
-                if (completed == kSettledLevel) settledHeap = heap;
+                if (completed == kReportedLevel) reportedHeap = heap;
                 lastHeap = heap;
                 if (completed >= kSettledLevel) atStart.push_back({loader.CurrentLevelIndex(), completed, heap});
             }
@@ -128,7 +131,7 @@ void BM_BotRunMemory(benchmark::State& state) {
         state.counters["bytes/level"] = kept.bytesPerLevel;
         state.counters["bytes/level_se"] = kept.standardError;
         state.counters["bytes/level_in_play"] = GrowthPerLevel(atCompletion).bytesPerLevel;
-        state.counters["heap_MB_at_20"] = settledHeap / 1e6;
+        state.counters["heap_MB_at_20"] = reportedHeap / 1e6;
         state.counters["heap_MB"] = lastHeap / 1e6;
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -136,7 +139,7 @@ void BM_BotRunMemory(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_BotRunMemory)->Arg(50)->Arg(400)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BotRunMemory)->Arg(100)->Arg(400)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
