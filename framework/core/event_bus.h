@@ -21,7 +21,6 @@
 #include "framework/core/type_name.h"
 #include "platform/core/log.h"
 #include "platform/core/static_reset.h"
-#include "platform/text/format.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -30,6 +29,11 @@
 namespace Tovrin::Karrow::Common {
 
 namespace detail {
+// Logs an emission: "<bus>: Emitting to <n> listeners", and the event's members when the config
+// asks for its arguments.
+void LogEmission(const EventBusConfigModule& config, const std::string& busName, int listeners,
+                 std::string (*summary)(const void* event), const void* event);
+
 // The first position from `from` on holding `identity`, or `count`. On x86-64 it tests eight
 // entries per step with vector compares (a pointer is equal when both of its 32-bit halves are).
 inline size_t FindIdentity(const void* const* identities, size_t from, size_t count, const void* identity) {
@@ -114,13 +118,14 @@ public:
     }
 
 private:
-    // Out of line, so the quiet path of Emit stays small.
+    // Out of line, so the quiet path of Emit stays small; the line is written by code shared by
+    // every bus, only the event's member summary is this bus's own.
     [[gnu::cold, gnu::noinline]] static void LogEmission(const EventBusConfigModule& config,
                                                          const TEvent& e) {
-        std::string text =
-            engine::Format("{0}: Emitting to {1} listeners", TypeName(), GetListenerCount()) + "\n";
-        if (config.LogArguments) text += Extensions::ToObjectSummaryString(e) + "\n";
-        engine::Log::Info(text);
+        detail::LogEmission(config, TypeName(), GetListenerCount(), &Summary, &e);
+    }
+    static std::string Summary(const void* e) {
+        return Extensions::ToObjectSummaryString(*static_cast<const TEvent*>(e));
     }
 
     // One running emission: the position it visits next, and the emission it interrupted.

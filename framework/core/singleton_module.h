@@ -12,13 +12,26 @@
 
 namespace Tovrin::Karrow::Common {
 
+namespace detail {
+// A singleton module type's name and the messages that name it, built out of line: the same code
+// for every type.
+struct SingletonModuleNames {
+    explicit SingletonModuleNames(std::string formattedTypeName);
+    std::string formattedTypeName;
+    std::string noInstanceMessage;
+    std::string multipleInstanceMessage;
+};
+}  // namespace detail
+
 template <typename T>
 class SingletonModule : public Module {
     CLOCKRUN_OBJECT_INLINE(SingletonModule, Module)
 public:
-    static const std::string& FormattedTypeName() { return Statics().formattedTypeName; }
-    static const std::string& NoInstanceExceptionMessage() { return Statics().noInstanceMessage; }
-    static const std::string& MultipleInstanceExceptionMessage() { return Statics().multipleInstanceMessage; }
+    static const std::string& FormattedTypeName() { return Statics().names.formattedTypeName; }
+    static const std::string& NoInstanceExceptionMessage() { return Statics().names.noInstanceMessage; }
+    static const std::string& MultipleInstanceExceptionMessage() {
+        return Statics().names.multipleInstanceMessage;
+    }
 
     static T& Instance() {
         if (T* instance = instance_) [[likely]]
@@ -28,7 +41,7 @@ public:
 
     void Bootstrap() override {
         State& state = Statics();
-        if (instance_) throw KarrowCommonException(state.multipleInstanceMessage);
+        if (instance_) throw KarrowCommonException(state.names.multipleInstanceMessage);
         instance_ = static_cast<T*>(this);
         Init();
     }
@@ -41,13 +54,7 @@ protected:
 
 private:
     struct State {
-        std::string formattedTypeName = Utils::GetFormattedName<T>();
-        std::string noInstanceMessage = "No instances of " + formattedTypeName +
-                                        " is registered! Make sure you have an instance registered on the "
-                                        "ModuleRegistry.";
-        std::string multipleInstanceMessage = "An instance of " + formattedTypeName +
-                                              " was already registered! Make sure you have only one of it "
-                                              "registered on the ModuleRegistry.";
+        detail::SingletonModuleNames names{Utils::GetFormattedName<T>()};
         engine::StaticResetRegistration reset{[] { instance_ = nullptr; }};
     };
     // A plain pointer, cleared when the instance is destroyed: Instance() is read on hot paths (every

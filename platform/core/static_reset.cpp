@@ -4,13 +4,13 @@
 
 namespace engine {
 namespace {
-std::vector<std::function<void()>>& Hooks() {
-    static std::vector<std::function<void()>> hooks;
+std::vector<StaticReset::ResetFunction>& Hooks() {
+    static std::vector<StaticReset::ResetFunction> hooks;
     return hooks;
 }
 }  // namespace
 
-void StaticReset::Register(std::function<void()> reset) { Hooks().push_back(std::move(reset)); }
+void StaticReset::Register(ResetFunction reset) { Hooks().push_back(reset); }
 
 void StaticReset::ResetAll() {
     // Index loop: a reset may touch a type whose static registers itself for the first time.

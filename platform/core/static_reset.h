@@ -4,14 +4,15 @@
 // so every test starts from a fresh process-like state. A static registers by keeping a
 // StaticResetRegistration beside it (a function-local static, a static member, or a member of the
 // state it resets), so the reset is registered exactly when the state first exists.
-#include <functional>
-
 namespace engine {
 
 class StaticReset {
 public:
+    // A plain function (a lambda without captures): every reset touches only statics, and a
+    // registration in a template then costs its unit no type-erased callable.
+    using ResetFunction = void (*)();
     // Registers a function run by ResetAll. Safe to call from static initialisers.
-    static void Register(std::function<void()> reset);
+    static void Register(ResetFunction reset);
     static void ResetAll();
 };
 
@@ -20,7 +21,7 @@ public:
 //   static engine::StaticResetRegistration reset{[] { state = {}; }};
 class StaticResetRegistration {
 public:
-    explicit StaticResetRegistration(std::function<void()> reset) { StaticReset::Register(std::move(reset)); }
+    explicit StaticResetRegistration(StaticReset::ResetFunction reset) { StaticReset::Register(reset); }
 };
 
 }  // namespace engine
