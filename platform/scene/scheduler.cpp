@@ -18,6 +18,9 @@ struct Scheduler::RoutineEntry {
     Routine::Handle handle;
     int64_t waitFrame = 0;
     int64_t waitFixedStep = 0;
+    // What it waits for, as it said when it last suspended: read here, each pass over the
+    // routines leaves the coroutine frames of those not due untouched.
+    detail::RoutineWait::Kind waitKind = detail::RoutineWait::Kind::None;
     bool finished = false;
     bool running = false;
 };
@@ -78,6 +81,7 @@ void Scheduler::Resume(RoutineEntry& entry) {
     resuming_ = previous;
     entry.waitFrame = Time::frameCount();
     entry.waitFixedStep = fixedSteps_ + (inFixedUpdate_ ? 0 : 1);
+    entry.waitKind = promise.wait.kind;
     if (promise.exception) {
         engine::Guard(entry.host.Get(), "a routine", [&] { std::rethrow_exception(promise.exception); });
         entry.finished = true;
@@ -108,13 +112,13 @@ void Scheduler::ResumeRoutines(bool fixedStep) {
             e.finished = true;
             continue;
         }
-        const auto& wait = e.handle.promise().wait;
         using Kind = detail::RoutineWait::Kind;
         bool ready = false;
         if (fixedStep) {
-            ready = wait.kind == Kind::FixedUpdate && fixedSteps_ >= e.waitFixedStep;
+            ready = e.waitKind == Kind::FixedUpdate && fixedSteps_ >= e.waitFixedStep;
         } else if (frame > e.waitFrame) {
-            switch (wait.kind) {
+            const auto& wait = e.handle.promise().wait;
+            switch (e.waitKind) {
                 case Kind::None:
                 case Kind::NextFrame:
                     ready = true;

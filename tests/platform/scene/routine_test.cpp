@@ -17,8 +17,10 @@ protected:
 };
 
 Routine WaitThenMark(float seconds, bool realtime, double& doneAt) {
-    if (realtime) co_await WaitForSecondsRealtime{seconds};
-    else co_await WaitForSeconds{seconds};
+    if (realtime)
+        co_await WaitForSecondsRealtime{seconds};
+    else
+        co_await WaitForSeconds{seconds};
     doneAt = Time::realtimeSinceStartup();
 }
 
@@ -56,6 +58,40 @@ TEST_F(RoutineTest, RunsAtOnceThenOncePerFrameAndStopsWhenTheHostObjectIsDeactiv
     go.SetActive(true);
     Frames(2);
     EXPECT_EQ(n, 5);
+}
+
+Routine EachFixedStep(int& n) {
+    while (true) {
+        ++n;
+        co_await WaitForFixedUpdate{};
+    }
+}
+
+Routine FixedStepThenFrame(int& afterSteps, int& afterFrames) {
+    while (true) {
+        co_await WaitForFixedUpdate{};
+        ++afterSteps;
+        co_await NextFrame{};
+        ++afterFrames;
+    }
+}
+
+// Two or three fixed steps a frame: a routine waiting for the fixed step resumes after each, one
+// waiting for the next frame once a frame, and one that alternates is resumed by whichever it
+// waits for now (a fixed step in one frame, the frame's routines in the next).
+TEST_F(RoutineTest, FixedStepWaitsResumeAfterEveryStepAndFrameWaitsOncePerFrame) {
+    engine().SetFrameTime(0.05f);
+    auto& host = GameObject::Create("host").AddComponent<probes::Recorder>();
+    int steps = 0, frames = 0, afterSteps = 0, afterFrames = 0;
+    host.StartRoutine(EachFixedStep(steps));
+    host.StartRoutine(Counter(frames));
+    host.StartRoutine(FixedStepThenFrame(afterSteps, afterFrames));
+    Frames(6);
+    EXPECT_EQ(host.fixedUpdates, 15);
+    EXPECT_EQ(steps, 1 + host.fixedUpdates);
+    EXPECT_EQ(frames, 1 + 6);
+    EXPECT_EQ(afterSteps, 3);
+    EXPECT_EQ(afterFrames, 3);
 }
 
 TEST_F(RoutineTest, StopsWhenTheHostIsDestroyedAndCanBeStoppedByHand) {
