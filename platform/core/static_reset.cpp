@@ -1,5 +1,6 @@
 #include "platform/core/static_reset.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {

@@ -134,4 +134,43 @@ void FieldTraits<Color>::Write(const Color& v, Json& out) {
     out = Json::array({v.r, v.g, v.b, v.a});
 }
 
+namespace detail {
+
+void FailSignedRange(LoadContext& ctx, int64_t min, int64_t max) {
+    ctx.Fail("expected an integer from " + std::to_string(min) + " to " + std::to_string(max));
+}
+
+void FailUnsignedRange(LoadContext& ctx, uint64_t max) {
+    ctx.Fail("expected an integer from 0 to " + std::to_string(max));
+}
+
+int ReadEnumValue(const Json& j, LoadContext& ctx, const EnumNameList& names) {
+    if (jsonio::IsInteger(j)) {
+        if (const std::optional<int> n = WholeNumber<int>(j)) {
+            bool named = names.empty();
+            for (const auto& entry : names) named |= entry.first == *n;
+            if (named) return *n;
+        }
+    }
+    if (jsonio::IsString(j)) {
+        for (const auto& [value, name] : names)
+            if (name == jsonio::String(j)) return value;
+    }
+    std::string expected = "expected an integer";
+    if (!names.empty()) {
+        expected = "expected one of";
+        for (const auto& [value, name] : names)
+            expected += (expected.back() == 'f' ? " " : ", ") + name + " (" + std::to_string(value) + ")";
+    }
+    ctx.Fail(expected);
+}
+
+void WriteEnumValue(int value, const EnumNameList& names, Json& out) {
+    for (const auto& [v, name] : names)
+        if (v == value) return jsonio::SetString(out, name);
+    jsonio::SetSigned(out, value);
+}
+
+}  // namespace detail
+
 }  // namespace engine

@@ -18,10 +18,15 @@ std::string LoadContext::ReferenceTo(const char* typeName) {
     return typeName ? std::string("a reference to ") + typeName : std::string("a reference");
 }
 
-void LoadContext::ReferenceField(const Json& value, RefKind kind, std::string expected, AssignReference assign,
-                                 void* field) {
-    Reference(value, kind, std::move(expected), [assign, field](Object* found) { return assign(found, field); });
+void LoadContext::ReferenceField(const Json& value, RefKind kind, std::string expected,
+                                 AssignReference assign, void* field) {
+    Reference(value, kind, std::move(expected),
+              [assign, field](Object* found) { return assign(found, field); });
 }
+
+void LoadContext::Push(std::string key) { path_.push_back(std::move(key)); }
+
+void LoadContext::Push(size_t index) { path_.push_back("[" + std::to_string(index) + "]"); }
 
 void LoadContext::Fail(const std::string& message) const { throw DataError(file_, path(), message); }
 

@@ -44,8 +44,9 @@ public:
     [[noreturn]] void Fail(const std::string& message) const;
     const std::string& file() const { return file_; }
     std::string path() const;
-    void Push(std::string key) { path_.push_back(std::move(key)); }
-    void Push(size_t index) { path_.push_back("[" + std::to_string(index) + "]"); }
+    // Out of line: every list field's reading pushes its indices.
+    void Push(std::string key);
+    void Push(size_t index);
     void Pop() { path_.pop_back(); }
 
 protected:

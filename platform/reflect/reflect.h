@@ -67,11 +67,13 @@ std::optional<T> WholeNumber(const Json& j) {
     return std::nullopt;
 }
 
-template <typename T>
-std::string WholeNumberRange() {
-    return "from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
-           std::to_string(std::numeric_limits<T>::max());
-}
+// The failures and the enum reading behind the templates below, out of line (field_traits.cpp):
+// the same code for every field type.
+[[noreturn]] void FailSignedRange(LoadContext& ctx, int64_t min, int64_t max);
+[[noreturn]] void FailUnsignedRange(LoadContext& ctx, uint64_t max);
+using EnumNameList = std::vector<std::pair<int, std::string>>;
+int ReadEnumValue(const Json& j, LoadContext& ctx, const EnumNameList& names);
+void WriteEnumValue(int value, const EnumNameList& names, Json& out);
 }  // namespace detail
 
 template <typename T>
@@ -79,7 +81,12 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     static std::string Name() { return "int"; }
     static void Read(T& v, const Json& j, LoadContext& ctx) {
         const std::optional<T> n = detail::WholeNumber<T>(j);
-        if (!n) ctx.Fail("expected an integer " + detail::WholeNumberRange<T>());
+        if (!n) {
+            if constexpr (std::is_signed_v<T>)
+                detail::FailSignedRange(ctx, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+            else
+                detail::FailUnsignedRange(ctx, std::numeric_limits<T>::max());
+        }
         v = *n;
     }
     static void Write(const T& v, Json& out) {
@@ -97,36 +104,10 @@ template <typename T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
     static std::string Name() { return "enum"; }
     static void Read(T& v, const Json& j, LoadContext& ctx) {
-        const auto& names = EnumNames<T>::Get();
-        if (jsonio::IsInteger(j)) {
-            if (const std::optional<int> n = detail::WholeNumber<int>(j)) {
-                bool named = names.empty();
-                for (const auto& entry : names) named |= entry.first == *n;
-                if (named) {
-                    v = static_cast<T>(*n);
-                    return;
-                }
-            }
-        }
-        if (jsonio::IsString(j)) {
-            for (const auto& [value, name] : names)
-                if (name == jsonio::String(j)) {
-                    v = static_cast<T>(value);
-                    return;
-                }
-        }
-        std::string expected = "expected an integer";
-        if (!names.empty()) {
-            expected = "expected one of";
-            for (const auto& [value, name] : names)
-                expected += (expected.back() == 'f' ? " " : ", ") + name + " (" + std::to_string(value) + ")";
-        }
-        ctx.Fail(expected);
+        v = static_cast<T>(detail::ReadEnumValue(j, ctx, EnumNames<T>::Get()));
     }
     static void Write(const T& v, Json& out) {
-        for (const auto& [value, name] : EnumNames<T>::Get())
-            if (value == static_cast<int>(v)) return jsonio::SetString(out, name);
-        jsonio::SetSigned(out, static_cast<int>(v));
+        detail::WriteEnumValue(static_cast<int>(v), EnumNames<T>::Get(), out);
     }
     static void Copy(T& d, const T& s, CloneContext&) { d = s; }
 };

@@ -66,7 +66,9 @@ struct FieldInfo {
     void* (*locate)(void* instance, const ErasedMember& member) = nullptr;
     ErasedMember member;
 
-    void read(void* instance, const Json& j, LoadContext& ctx) const { ops->read(locate(instance, member), j, ctx); }
+    void read(void* instance, const Json& j, LoadContext& ctx) const {
+        ops->read(locate(instance, member), j, ctx);
+    }
     void write(const void* instance, Json& out) const {
         ops->write(locate(const_cast<void*>(instance), member), out);
     }
@@ -106,9 +108,9 @@ public:
     // The C++ type this info was built for: a class that does not declare its own CLOCKRUN_OBJECT
     // reports its base's info, which the engine notices by comparing it with typeid.
     const std::type_info* cppType = nullptr;
-    unsigned framePhases = kAllCallbacks;             // for components: the callbacks the class overrides
+    unsigned framePhases = kAllCallbacks;           // for components: the callbacks the class overrides
     std::unique_ptr<Object> (*create)() = nullptr;  // none for abstract and plain data types
-    std::vector<FieldInfo> fields;                    // base fields first, in declaration order
+    std::vector<FieldInfo> fields;                  // base fields first, in declaration order
     std::vector<MethodInfo> methods;
 
     bool IsA(const TypeInfo& other) const {
