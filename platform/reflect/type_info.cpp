@@ -2,6 +2,13 @@
 
 namespace engine {
 
+TypeInfo::TypeInfo() = default;
+TypeInfo::TypeInfo(const TypeInfo&) = default;
+TypeInfo::TypeInfo(TypeInfo&&) noexcept = default;
+TypeInfo& TypeInfo::operator=(const TypeInfo&) = default;
+TypeInfo& TypeInfo::operator=(TypeInfo&&) noexcept = default;
+TypeInfo::~TypeInfo() = default;
+
 void TypeInfo::InheritFrom(const TypeInfo& baseType) {
     base = &baseType;
     fields = baseType.fields;

@@ -102,6 +102,15 @@ enum FramePhases : unsigned {
 
 class TypeInfo {
 public:
+    // Out of line: every unit that defines a type would otherwise build the destruction of its
+    // field and method lists.
+    TypeInfo();
+    TypeInfo(const TypeInfo&);
+    TypeInfo(TypeInfo&&) noexcept;
+    TypeInfo& operator=(const TypeInfo&);
+    TypeInfo& operator=(TypeInfo&&) noexcept;
+    ~TypeInfo();
+
     std::string name;
     const TypeInfo* base = nullptr;
     bool isObject = false;
