@@ -15,22 +15,21 @@ void TypeInfo::InheritFrom(const TypeInfo& baseType) {
     methods = baseType.methods;
 }
 
-void TypeInfo::SetField(FieldInfo field) {
-    for (auto& existing : fields)
-        if (existing.name == field.name) {
-            existing = std::move(field);
+namespace {
+// Replaces the entry of the same name, or appends.
+template <typename Entry>
+void SetByName(std::vector<Entry>& entries, Entry entry) {
+    for (auto& existing : entries)
+        if (existing.name == entry.name) {
+            existing = std::move(entry);
             return;
         }
-    fields.push_back(std::move(field));
+    entries.push_back(std::move(entry));
 }
+}  // namespace
 
-void TypeInfo::SetMethod(MethodInfo method) {
-    for (auto& existing : methods)
-        if (existing.name == method.name) {
-            existing = std::move(method);
-            return;
-        }
-    methods.push_back(std::move(method));
-}
+void TypeInfo::SetField(FieldInfo field) { SetByName(fields, std::move(field)); }
+
+void TypeInfo::SetMethod(MethodInfo method) { SetByName(methods, std::move(method)); }
 
 }  // namespace engine
