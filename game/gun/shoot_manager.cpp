@@ -131,13 +131,16 @@ engine::Routine ShootManager::MoveBullet(engine::Ref<engine::GameObject> bullet,
     float travelled = 0;
     direction = direction.Normalized();
     while (true) {
+        // A bullet destroyed by a hit would only use up the rest of its range here, without moving
+        // and without anything left to destroy at its end, so its flight ends with it: with a long
+        // range and a fast gun those idle flights outnumbered the bullets in the air fifty to one.
+        if (!bullet) co_return;
         if (travelled >= maxBulletDistance) {
-            if (bullet) engine::Destroy(bullet.Get());
+            engine::Destroy(bullet.Get());
             co_return;
         }
         const float step = bulletSpeed * engine::Time::deltaTime();
-        // A bullet destroyed by a hit still uses up its range here, without moving.
-        if (bullet) bullet->transform().Translate(direction * step);
+        bullet->transform().Translate(direction * step);
         travelled += step;
         co_await engine::NextFrame{};
     }

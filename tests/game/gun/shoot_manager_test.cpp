@@ -97,10 +97,12 @@ TEST_F(ShootManagerTest, NoShotBeforeTheStartAfterTheFinishOrWithoutTemplates) {
 TEST_F(ShootManagerTest, ABulletHitsWhatIsHitableOnceStopsAtTheEndGateAndPassesTheRest) {
     auto& target = Wall(3).AddComponent<HitRecorder>();
     Wall(1.5f);  // a bare trigger: passed
+    const size_t routinesBefore = engine().scheduler().RoutineCount();
     shooter->Shoot(7);
     Seconds(0.6f);
     EXPECT_EQ(target.hits, std::vector<int>{7});
     EXPECT_TRUE(Bullets().empty()) << "gone with the hit";
+    EXPECT_EQ(engine().scheduler().RoutineCount(), routinesBefore) << "its flight ends with it";
 
     Wall(5, "EndGate");
     target.gameObject().SetActive(false);
