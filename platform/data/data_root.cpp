@@ -63,11 +63,15 @@ std::string DataRoot::Locate(const std::string& path, std::string* tried) {
 
 Json ReadDataFile(const std::string& relative) {
     const std::string path = DataRoot::Resolve(relative);
-    std::error_code code;
-    // A missing data file names the data folder, the usual reason it is not found.
-    if (!std::filesystem::exists(path, code))
-        throw DataError(relative, "", "cannot open the file (looked in " + DataRoot::Get() + ")");
-    return ReadJsonFile(path, relative);
+    try {
+        return ReadJsonFile(path, relative);
+    } catch (const DataError&) {
+        // A missing data file names the data folder, the usual reason it is not found.
+        std::error_code code;
+        if (!std::filesystem::exists(path, code))
+            throw DataError(relative, "", "cannot open the file (looked in " + DataRoot::Get() + ")");
+        throw;
+    }
 }
 
 std::string StemOf(const std::string& path) {

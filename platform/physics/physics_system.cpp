@@ -103,8 +103,8 @@ struct PhysicsSystem::Body {
     bool sweptBox = false;  // its search box spans a sweep and must shrink back once still
     // In the pair search: the box its pairs are found with (at the pose, or spanning the last
     // step's move) and when it last entered the search, as a new body or with a new shape or rules.
-    bool listed = false, listedOpen = false;
-    uint64_t entry = 0;
+    bool listedOpen = false;  // entered as a trigger (searched against every box)
+    uint64_t entry = 0;       // 0 until it first enters, on its first sync
     btVector3 lo, hi;
     // The world pose and lossy scale from the transforms, as read at clock time `readAt` with the
     // collider's centre at `readCentre`; still right while neither has changed since.
@@ -148,7 +148,6 @@ void PhysicsSystem::Add(Collider& collider) {
     body->collider = &collider;
     body->owner = &collider.gameObject();
     body->object = std::make_unique<btCollisionObject>();
-    body->object->setUserPointer(body.get());
     SyncBody(*body, true);
     body->previous = body->stepPose = body->pose;
     body->moved = false;
@@ -182,18 +181,15 @@ void PhysicsSystem::Remove(Collider& collider) {
     }
 }
 
-void PhysicsSystem::DestroyBody(Body& body) {
-    if (body.listed) pairs_.Erase(body);
-    body.listed = false;
-}
+void PhysicsSystem::DestroyBody(Body& body) { pairs_.Erase(body); }
 
 void PhysicsSystem::Enter(Body& body) {
+    const bool listed = body.entry != 0;
     body.bulletShape->getAabb(body.pose, body.lo, body.hi);
     body.entry = nextEntry_++;
-    if (body.listed && body.listedOpen == body.isTrigger) return;
-    if (body.listed) pairs_.Erase(body);
+    if (listed && body.listedOpen == body.isTrigger) return;
+    if (listed) pairs_.Erase(body);
     pairs_.Insert(body, body.isTrigger);
-    body.listed = true;
     body.listedOpen = body.isTrigger;
 }
 
@@ -245,7 +241,7 @@ void PhysicsSystem::SyncBody(Body& body, bool newStep) {
                               collider.isTrigger != body.isTrigger;
 
     const btTransform& pose = body.readPose;
-    if (!SamePose(pose, body.pose) || !body.listed) {
+    if (!SamePose(pose, body.pose)) {
         body.pose = pose;
         body.object->setWorldTransform(pose);
     }
