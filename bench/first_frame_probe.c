@@ -14,7 +14,14 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
     static SwapWindow next = NULL;
     static int reported = 0;
     if (!next) next = (SwapWindow)dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
-    if (next) next(window);
+    if (!next) {
+        /* The game loads SDL with its window module, privately, where RTLD_NEXT does not look. */
+        void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (sdl) next = (SwapWindow)dlsym(sdl, "SDL_GL_SwapWindow");
+    }
+    /* Without SDL's own swap nothing was shown: no stamp, so the benchmark says no frame came. */
+    if (!next) return;
+    next(window);
     if (reported) return;
     reported = 1;
     const char* path = getenv("CLOCKRUN_FIRST_FRAME_FILE");
