@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -99,6 +100,12 @@ void SettingsDatabase::KeepFileAtItsPath() {
 
 bool SettingsDatabase::WriteFileAgain(std::string& error) {
     if (error = PrepareToWrite(path_); !error.empty()) return false;
+    // A copy that fails half way must not stand at the path: it would pass for the file, so no
+    // later write would try again, and the next start would set it aside as damaged.
+    const auto removePartial = [this] {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(path_ + suffix, ignored);
+    };
     {
         SqliteConnection copy;
         int result = OpenSqliteConnection(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, copy);
@@ -106,11 +113,15 @@ bool SettingsDatabase::WriteFileAgain(std::string& error) {
             result == SQLITE_OK ? sqlite3_backup_init(copy.get(), "main", connection_.get(), "main") : nullptr;
         if (!backup) {
             error = SqliteMessage(copy.get());
+            copy.reset();
+            removePartial();
             return false;
         }
         sqlite3_backup_step(backup, -1);
         if ((result = sqlite3_backup_finish(backup)) != SQLITE_OK) {
             error = sqlite3_errstr(result);
+            copy.reset();
+            removePartial();
             return false;
         }
     }
