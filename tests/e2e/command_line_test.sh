@@ -82,12 +82,18 @@ check seconds-while-paused 0 "clockrun: 4[78][0-9] frames" -- --headless --scrip
 printf 'click Canvas/StartScreen/StartButton\nwait 48s\ntap 270 842\nwait 12\ntap 270 842\nwait 3s\n' > "$tmp/double.txt"
 "$bin" --headless --seed 5 --script "$tmp/double.txt" --data "$data" --save-dir "$tmp/double-save" \
     --analytics-log "$tmp/double.jsonl" >/dev/null 2>&1
+# The same second tap a second later starts the level: the taps do hit NEXT LEVEL and START.
+sed 's/^wait 12$/wait 1s/' "$tmp/double.txt" > "$tmp/later.txt"
+"$bin" --headless --seed 5 --script "$tmp/later.txt" --data "$data" --save-dir "$tmp/later-save" \
+    --analytics-log "$tmp/later.jsonl" >/dev/null 2>&1
 if grep -q '"type":"level_completed","level":0' "$tmp/double.jsonl" &&
-    ! grep -q '"type":"level_started","level":1' "$tmp/double.jsonl"; then
+    ! grep -q '"type":"level_started","level":1' "$tmp/double.jsonl" &&
+    grep -q '"type":"level_started","level":1' "$tmp/later.jsonl"; then
     passed=$((passed + 1))
 else
     failed=$((failed + 1))
-    echo "FAIL double-tap-next: $(grep -o '"type":"level_[a-z]*","level":[0-9]*' "$tmp/double.jsonl" | tr '\n' ' ')"
+    echo "FAIL double-tap-next: quick: $(grep -o '"type":"level_[a-z]*","level":[0-9]*' "$tmp/double.jsonl" | tr '\n' ' ')" \
+        "later: $(grep -o '"type":"level_[a-z]*","level":[0-9]*' "$tmp/later.jsonl" | tr '\n' ' ')"
 fi
 # A click whose object never comes stops the script, and the run fails with it.
 printf 'wait 3\nclick Canvas/NoSuchButton\n' > "$tmp/lost.txt"
