@@ -245,7 +245,9 @@ int SceneRenderer::Draw(const RenderFrame& frame, int width, int height, GLuint 
         (draw.material.transparent ? transparent : opaque)
             .push_back({depth, {&draw, detailed_[i], features}});
     }
-    std::sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Stable, so a renderer's extra material slots, at the same depth as its first, still draw over
+    // it in slot order (the depth test passes equal depths).
+    std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<DrawItem> ordered;

@@ -35,6 +35,9 @@ uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
 out vec3 vShadowPosition;
 #endif
+// Every variant must place a surface at the same depth to the bit, so an overlay slot drawn over a
+// surface with another variant covers it exactly.
+invariant gl_Position;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 normal = normalize(uNormalMatrix * aNormal);
