@@ -171,10 +171,6 @@ std::string PrepareToWrite(const std::string& path) {
 
 SqliteConnection OpenSettingsFile(const std::string& path) {
     const std::string fallback = "; settings are kept in memory for this run";
-    if (const std::string unwritable = PrepareToWrite(path); !unwritable.empty()) {
-        Log::Error("Settings: " + unwritable + fallback);
-        return {};
-    }
     Attempt attempt = TryOpen(path);
     if (attempt.connection) return std::move(attempt.connection);
     if (!attempt.corrupt) {

@@ -12,7 +12,8 @@ namespace engine {
 // written there (the folder cannot be made, it or the file is read-only), or "" when it can.
 std::string PrepareToWrite(const std::string& path);
 
-// Null, with an error logged, when no file can be used at this path.
+// Null, with an error logged, when no file can be used at this path. The caller has made sure the
+// file can be written there (PrepareToWrite).
 SqliteConnection OpenSettingsFile(const std::string& path);
 
 // Every value of the settings file at `path` into `into`, writing nothing (not even a journal):
